@@ -1,0 +1,22 @@
+#include <optional>
+
+#include <gmock/gmock.h>
+
+#include "tests/support/Sandbox.h"
+
+namespace {
+
+class SandboxPerTest : public testing::EmptyTestEventListener {
+    void OnTestStart(const testing::TestInfo&) override { m_sandbox.emplace(); }
+    void OnTestEnd(const testing::TestInfo&) override { m_sandbox.reset(); }
+
+    std::optional<test::Sandbox> m_sandbox;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    testing::InitGoogleMock(&argc, argv);
+    testing::UnitTest::GetInstance()->listeners().Append(new SandboxPerTest);
+    return RUN_ALL_TESTS();
+}

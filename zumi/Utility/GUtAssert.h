@@ -1,0 +1,15 @@
+// Reports a violated condition in the main log. The program goes on, so the caller must still handle the case.
+#pragma once
+
+void GUtAssert(const char* expression);
+
+// Reports `expression` unless the condition holds, and returns the condition: `if (!GUtCheck(p, "pEntry")) return;`
+template <class Condition>
+bool GUtCheck(const Condition& condition, const char* expression) {
+    if (condition) return true;
+    GUtAssert(expression);
+    return false;
+}
+
+// The same, but it first shows the condition in a box titled "Assertion Info.".
+void GUtAssertWithBox(const char* expression);
