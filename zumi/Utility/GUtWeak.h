@@ -14,7 +14,8 @@ public:
     GUtWeakTarget& operator=(const GUtWeakTarget&) { return *this; }
 
 protected:
-    ~GUtWeakTarget() = default;
+    // Virtual, so that the script host can ask a target for its class.
+    virtual ~GUtWeakTarget() = default;
 
     // This base is destroyed last. A destructor that runs callbacks calls this first, so that they cannot reach the
     // half-destroyed object.
