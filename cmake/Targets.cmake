@@ -14,7 +14,13 @@ endfunction()
 
 tezro_precompiled_header(standard_headers ${TEZRO_STANDARD_HEADERS})
 
+add_library(sanitizer_options OBJECT cmake/SanitizerOptions.cpp)
+
 function(_tezro_set_up target headers)
+    get_target_property(type ${target} TYPE)
+    if(TEZRO_SANITIZERS AND type STREQUAL EXECUTABLE)
+        target_link_libraries(${target} PRIVATE sanitizer_options)
+    endif()
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
     target_precompile_headers(${target} REUSE_FROM ${headers})
 endfunction()
