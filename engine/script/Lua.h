@@ -1,0 +1,8 @@
+// The Lua and tolua++ libraries, for the few files that use them directly.
+#pragma once
+
+#include <lua.hpp>
+#include <tolua++.h>
+
+// These deal in bare addresses, which outlive their objects. UserObjects.h has their replacements.
+#pragma GCC poison tolua_pushusertype tolua_pushusertype_and_takeownership tolua_tousertype tolua_register_gc
