@@ -101,6 +101,10 @@ public:
     void WriteBinary(ByteBuffer& out) const;
 
 private:
+    // Replaces the value with a new one of this type.
+    void _Reset(Type element, bool array);
+    bool _ParseArray(std::string_view typeName, std::string_view body);
+
     template <class... Scalars>
     using StorageOf = std::variant<std::monostate, Scalars..., Array<Scalars>...>;
 
