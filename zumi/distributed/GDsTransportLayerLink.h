@@ -80,7 +80,7 @@ private:
     GDsTransportLayerLinkImpl* Impl();
     bool IsUsable(const GDsAddress& address) const;
     template <class Write>
-    bool _SendMsg(bool guaranteed, const GDsMsg* msg, const Write& write, bool mayRepack = true);
+    bool _SendMsg(bool guaranteed, GDsMsg* msg, const Write& write, bool mayRepack = true);
     bool Flush(bool guaranteed);
     GDsPacketWriter& Writer(bool guaranteed) { return guaranteed ? *m_pGuaranteed : *m_pNonGuaranteed; }
     std::unique_ptr<GDsMsg> FinishBuiltMsg(std::unique_ptr<GDsMsg> msg, bool& error);
