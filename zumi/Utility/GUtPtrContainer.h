@@ -15,6 +15,9 @@ public:
     explicit GUtPtrContainer(bool owns) : m_bOwns(owns) {}
     ~GUtPtrContainer() override { Clear(); }
 
+    bool OwnsElements() const { return m_bOwns; }
+    void SetOwnsElements(bool owns) { m_bOwns = owns; }
+
     // Takes the lowest free cursor, also for an empty container, until EndIteration. With all four taken, the slot
     // becomes kNoCursor.
     Type* GetFirst(int& slot) const {
