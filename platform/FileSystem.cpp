@@ -68,7 +68,7 @@ std::string NativePath(std::string_view path) {
 
 File::File(std::string_view path, Mode mode) {
     // "e" keeps the descriptor from the programs that we start.
-    static constexpr const char* kModes[] = {"rbe", "wbe", "abe", "r+be"};
+    static constexpr const char* kModes[] = {"rbe", "w+be", "a+be", "r+be"};
     m_stream.reset(std::fopen(NativePath(path).c_str(), kModes[static_cast<int>(mode)]));
     if (const auto status = Status(); status && status->isDirectory) {
         m_stream.reset();

@@ -1,0 +1,36 @@
+#include "zumi/Utility/GUtSettings.h"
+
+#include "platform/FileSystem.h"
+#include "platform/Gbk.h"
+#include "platform/Process.h"
+#include "zumi/Utility/GUtPath.h"
+
+namespace {
+
+std::string_view Trim(std::string_view text) {
+    constexpr std::string_view kBlanks = " \t\r";
+    const size_t first = text.find_first_not_of(kBlanks);
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+}
+
+}  // namespace
+
+const GUtSettings& GUtSettings::Shared() {
+    static const GUtSettings settings(
+        platform::ReadFile(GUtPath(platform::ProgramPath()).GetDirectory() + kFileName).value_or(""));
+    return settings;
+}
+
+GUtSettings::GUtSettings(std::string_view text) {
+    for (const std::string_view line : platform::gbk::Split(text, "\n")) {
+        const size_t equals = line.find('=');
+        if (equals == std::string_view::npos || Trim(line).starts_with('#')) continue;
+        m_mapValues.emplace(Trim(line.substr(0, equals)), Trim(line.substr(equals + 1)));
+    }
+}
+
+std::string GUtSettings::Get(std::string_view name, std::string_view fallback) const {
+    const auto found = m_mapValues.find(name);
+    return found == m_mapValues.end() || found->second.empty() ? std::string(fallback) : found->second;
+}

@@ -1,0 +1,24 @@
+// The few values that match an install to its platform (keys, the web site) and so cannot live in the configuration
+// files. They stand in "settings.ini" beside the program, one `name = value` a line; '#' starts a comment line.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+class GUtSettings {
+public:
+    static constexpr const char* kFileName = "settings.ini";
+
+    // The program's own settings, read on first use. Without the file every value is its default.
+    static const GUtSettings& Shared();
+
+    explicit GUtSettings(std::string_view text);
+
+    // The fallback stands in for a missing or empty value.
+    std::string Get(std::string_view name, std::string_view fallback) const;
+
+private:
+    std::map<std::string, std::string, std::less<>> m_mapValues;
+};
