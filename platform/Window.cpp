@@ -116,6 +116,10 @@ void Window::SetTextInputArea(Point position, Point size) {
     SDL_SetTextInputRect(&area);
 }
 
+bool Window::HasFocus() const {
+    return (SDL_GetWindowFlags(m_window) & SDL_WINDOW_INPUT_FOCUS) != 0;
+}
+
 Point Window::GetPosition() const {
     Point client;
     SDL_GetWindowPosition(m_window, &client.x, &client.y);

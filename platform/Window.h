@@ -49,6 +49,7 @@ public:
     // The input method puts its candidates beside this rectangle.
     void SetTextInputArea(Point position, Point size);
 
+    bool HasFocus() const;
     Point GetPosition() const;
     Point GetClientSize() const;
     // What the frame adds to the client size.
