@@ -86,7 +86,8 @@ const std::vector<std::string>& FontLibrary::_GetListedFiles() {
     const std::string list = platform::ReadFile(kListFile).value_or("");
     for (std::string_view line : platform::gbk::Split(list, "\r\n")) {
         const size_t first = line.find_first_not_of(" \t");
-        if (first != line.npos) m_listedFiles->emplace_back(line.substr(first, line.find_last_not_of(" \t") + 1 - first));
+        if (first != line.npos)
+            m_listedFiles->emplace_back(line.substr(first, line.find_last_not_of(" \t") + 1 - first));
     }
     m_listedFiles->emplace_back(platform::kStandardFontFile);
     return *m_listedFiles;

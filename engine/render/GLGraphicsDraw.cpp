@@ -17,9 +17,9 @@ namespace {
 // By PrimitiveType.
 constexpr GLenum kModes[] = {GL_LINES,        GL_LINE_STRIP, GL_TRIANGLES,  GL_TRIANGLE_STRIP,
                              GL_TRIANGLE_FAN, GL_QUADS,      GL_QUAD_STRIP, GL_POINTS};
-constexpr Attribute kAttributes[] = {Attribute::Position,   Attribute::Tangent,   Attribute::Normal,
-                                     Attribute::Color,      Attribute::BoneWeight, Attribute::BoneIndex,
-                                     Attribute::TexCoord0,  Attribute::TexCoord1};
+constexpr Attribute kAttributes[] = {Attribute::Position,  Attribute::Tangent,    Attribute::Normal,
+                                     Attribute::Color,     Attribute::BoneWeight, Attribute::BoneIndex,
+                                     Attribute::TexCoord0, Attribute::TexCoord1};
 // Fixed shading can use as many textures as there are sets of coordinates.
 constexpr int kFixedTextureUnits = 2;
 constexpr float kMaxExponent = 128;

@@ -41,7 +41,7 @@ bool GLGraphics::AttachContext(Vector2i clientSize) {
         debug_out.Error("GLGraphics::AttachContext() Error!", "OpenGL 2.1 is needed, and this is %.1f", version / 10.0);
         return false;
     }
-    Context& context = m_context.emplace();
+    Context& context = m_context.emplace(Context());
     context.rendererName = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     context.hasFramebuffers = epoxy_has_gl_extension("GL_ARB_framebuffer_object");
     if (epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic")) {
@@ -146,7 +146,8 @@ void GLGraphics::_DrawSkybox(const Settings& settings) {
 
 int GLGraphics::DrawGizmo(Gizmo kind) {
     static constexpr Vector3f kEnds[] = {{}, {1, 0, 0}, {}, {0, 1, 0}, {}, {0, 0, 1}};
-    static constexpr Color4ub kColors[] = {{255, 0, 0}, {255, 0, 0}, {0, 255, 0}, {0, 255, 0}, {0, 0, 255}, {0, 0, 255}};
+    static constexpr Color4ub kColors[] = {{255, 0, 0}, {255, 0, 0}, {0, 255, 0},
+                                           {0, 255, 0}, {0, 0, 255}, {0, 0, 255}};
     if (kind != Gizmo::Axes) return 0;
     DrawState state{m_state.raster, m_state.projection, m_state.world, m_state.viewWorld};
     state.raster.lighting = false;

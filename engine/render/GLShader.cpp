@@ -15,8 +15,9 @@ constexpr char kFolder[] = "Shaders/";
 constexpr char kErrorTitle[] = "GLShader Error!";
 constexpr size_t kMaxMessage = 2048;
 
-constexpr std::pair<Attribute, const char*> kAttributeNames[] = {
-    {Attribute::Tangent, "X7_tangent"}, {Attribute::BoneWeight, "X7_boneWeight"}, {Attribute::BoneIndex, "X7_boneIndex"}};
+constexpr std::pair<Attribute, const char*> kAttributeNames[] = {{Attribute::Tangent, "X7_tangent"},
+                                                                 {Attribute::BoneWeight, "X7_boneWeight"},
+                                                                 {Attribute::BoneIndex, "X7_boneIndex"}};
 
 // GLSL wants its version first, and messages should count the file's own lines.
 std::string WithPrelude(std::string text, ShaderVariant variant) {

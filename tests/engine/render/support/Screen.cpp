@@ -40,7 +40,8 @@ void InstallShaders() {
     const std::string source = SourcePath("data/client/Shaders/");
     platform::CreateDirectories("Shaders");
     const auto files = platform::ListDirectory(source);
-    for (const platform::DirectoryEntry& file : files.value()) platform::CopyFile(source + file.name, "Shaders/" + file.name);
+    for (const platform::DirectoryEntry& file : files.value())
+        platform::CopyFile(source + file.name, "Shaders/" + file.name);
 }
 
 bool SavePng(const Image& image, std::string_view path) {
