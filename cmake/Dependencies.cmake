@@ -15,3 +15,6 @@ find_library(TOLUA_LIBRARY tolua++5.1 REQUIRED)
 find_program(TOLUA_GENERATOR tolua++5.1 REQUIRED)
 add_library(Lua::tolua INTERFACE IMPORTED)
 target_link_libraries(Lua::tolua INTERFACE ${TOLUA_LIBRARY} PkgConfig::LUA)
+
+pkg_check_modules(OPENAL REQUIRED IMPORTED_TARGET openal)
+pkg_check_modules(VORBISFILE REQUIRED IMPORTED_TARGET vorbisfile)
