@@ -90,8 +90,6 @@ public:
     }
 
 private:
-    static constexpr int kNoTimer = -1;
-
     std::vector<GUtWeak<GDsSystem>> Systems() const;
     bool _InitializeSystems(bool repeat, int dueCount, float elapsedSeconds);
     // How many systems it started, or -1 for a failure.

@@ -61,9 +61,11 @@ private:
 
     Identity IdentityOf(const GDsStub& stub) const { return Identity::Of(&stub, m_bUseInner); }
     GDsMsgRouteLink MakeLink(const Identity& first, const Identity& second, GDsLinkOperation operation) const;
+    GDsStubManager* FindLocalManager(const Identity& identity) const;
     GDsStub* FindLocalStub(const Identity& identity) const;
     bool Unlink(const Identity& from, const Identity& to);
-    void RemoveEndPoint(GDsStub& stub);
+    std::vector<GDsMsgRouteLink> RemoveEndPoint(const GDsStub& stub);
+    void ReplaceNextHop(const GDsStub* from, GDsStub* to);
     void RelaxPathsFrom(GDsStdStub& stub);
 
     GDsRouterSystem& m_system;

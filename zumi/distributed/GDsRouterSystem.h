@@ -49,6 +49,8 @@ private:
     void OnMsgRouteQuestEntity(const GDsMsgRouteQuestEntity& msg, GDsStub* stub);
     void OnMsgRouteLink(const GDsMsgRouteLink& msg, GDsStub* stub);
 
+    GDsRouteNode* FindRoutedNode(const Identity& identity);
+
     bool m_bRouting = false;
     GDsRouter m_idRouter{*this, false};
     GDsRouter m_innerRouter{*this, true};

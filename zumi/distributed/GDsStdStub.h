@@ -2,14 +2,13 @@
 // through the router to another stub's link.
 #pragma once
 
-#include <map>
-
+#include "zumi/Utility/GUtSafeMapIDAllocator.h"
 #include "zumi/Utility/GUtTimer.h"
 #include "zumi/distributed/GDsStub.h"
 #include "zumi/distributed/GDsTransportLayer.h"
+#include "zumi/distributed/GDsVirStub.h"
 
 class GDsSerializableFactory;
-class GDsVirStub;
 
 class GDsStdStub : public GDsStub {
 public:
@@ -69,9 +68,11 @@ private:
     void Forward(const GDsVirAddress& address);
     void RecvFor(GDsStub& receiver);
     bool ReportNetworkError();
+    GDsVirStubManager* FindChannelManager(const GDsVirAddress& address) const;
+    bool PlaceOnChannel(std::unique_ptr<GDsMsg> msg);
 
-    std::map<int, GUtWeak<GDsVirStub>> m_virStubs;
-    int m_iLastChannelID = GDsBase::GDS_NULL;
+    GUtSafePtrMap<int, GDsVirStub> m_virStubs{kBorrowsElements};
+    GUtSafeMapIDAllocator<GDsVirStub> m_channelIDs{&m_virStubs, 1, kMaxVirStubs, GDsBase::GDS_NULL};
     GDsLinkHandle m_pLink;
     float m_fFlushInterval = 0;
     float m_fFlushTimer = 0;

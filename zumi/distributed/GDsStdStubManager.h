@@ -4,8 +4,7 @@
 
 #include "zumi/distributed/GDsStdStub.h"
 #include "zumi/distributed/GDsStubManager.h"
-
-class GDsVirStubManager;
+#include "zumi/distributed/GDsVirStubManager.h"
 
 class GDsStdStubManager : public GDsStubManager {
 public:
@@ -22,8 +21,8 @@ public:
     // The ID is the channel type of the manager's stubs; GDS_NULL takes a free one. False when there is none.
     bool RegisterVirStubManager(int id, GDsVirStubManager* manager);
     void UnregisterVirStubManager(GDsVirStubManager* manager);
-    GDsVirStubManager* FindVirStubManager(int id) const;
-    std::vector<GUtWeak<GDsVirStubManager>> GetVirStubManagers() const;
+    GDsVirStubManager* FindVirStubManager(int id) const { return m_virManagers.Find(id); }
+    const GUtSafePtrMap<int, GDsVirStubManager>& GetVirStubManagers() const { return m_virManagers; }
 
 protected:
     GDsStdStubManager(GDsSerializableFactory* factory, GDsMsgHandler* handler, int protocol, ManagerType managerType);
@@ -31,11 +30,14 @@ protected:
     GDsLinkHandle NewLink() const;
 
 private:
+    // Listeners choose their own IDs, above this.
+    static constexpr int kMaxAllocatedID = 255;
+
     int m_iLinkProtocol;
     float m_fFlushInterval = 0;
     bool m_bLinkOption = false;
-    std::map<int, GUtWeak<GDsVirStubManager>> m_virManagers;
-    int m_iLastVirManagerID = GDsBase::GDS_NULL;
+    GUtSafePtrMap<int, GDsVirStubManager> m_virManagers{kBorrowsElements};
+    GUtSafeMapIDAllocator<GDsVirStubManager> m_virManagerIDs{&m_virManagers, 1, kMaxAllocatedID, GDsBase::GDS_NULL};
 };
 
 class GDsConnectorStdStubManager : public GDsStdStubManager {

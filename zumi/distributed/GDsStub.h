@@ -128,6 +128,7 @@ private:
     float m_fConnectingTimeout = kDefaultConnectingTimeout;
     GDsConnectOptions m_options{.reconnectAfterLoss = true, .retry = true};
     bool m_bClosingLink = false;
+    bool m_bDelivering = false;
 };
 
 // Gives a stub class its type and name: `class ClientStub : public GDsStubT<ClientStub, 237, GDsStdStub> {};`

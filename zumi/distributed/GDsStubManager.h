@@ -1,11 +1,13 @@
 // Owns the stubs of one type on one side of a connection. It keeps each in the table of its state, drives them once a
-// pass, hands their messages to the application and deletes the dead ones at the end of the pass.
+// pass, hands their messages to the application and deletes the dead ones at the end of the pass. A handler may
+// disconnect or remove stubs, but must not delete the manager whose message it is handling.
 #pragma once
 
 #include <map>
 #include <memory>
 #include <vector>
 
+#include "zumi/Utility/GUtSafeMapIDAllocator.h"
 #include "zumi/distributed/GDsAppChild.h"
 #include "zumi/distributed/GDsMsgHandler.h"
 #include "zumi/distributed/GDsSerializableFactory.h"
@@ -86,8 +88,11 @@ protected:
     virtual void _UpdateConnecting(int dueCount, float dt);
     // Leaves the application and deletes every stub. Handlers hear of it, so the most derived destructor calls it.
     void Shutdown();
-    // For the queries that ask in how many of the three tables a peer appears.
-    int CountTablesHolding(const std::function<bool(GDsStub&)>& matches) const;
+
+    using StubTest = std::function<bool(GDsStub&)>;
+    GDsStub* FindLiveStub(const StubTest& matches) const;
+    // Of the running, hand-shaken and connecting ones.
+    int CountTablesHolding(const StubTest& matches) const;
 
     float m_fConnectingTimeout = GDsStub::kDefaultConnectingTimeout;
     bool m_bConnectingTimeoutOn = true;
@@ -95,12 +100,15 @@ protected:
 private:
     friend class GDsApp;
 
-    void OnStubDisconnected(GDsStub& stub, GDsBase::ServiceState from);
+    void OnStubDisconnected(GDsStub& stub);
+    void OnStubConnecting(GDsStub& stub, GDsBase::ServiceState from);
     void OnStubRunning(GDsStub& stub);
     bool _InsertRunningStub(GDsStub& stub);
+    bool TakeOutOfTables(GDsStub& stub);
     void DeleteDeadStubs();
 
-    std::map<int, std::unique_ptr<GDsStub>> m_registry;
+    GUtSafePtrMap<int, GDsStub> m_registry{kOwnsElements};
+    GUtSafeMapIDAllocator<GDsStub> m_regIDs{&m_registry, GDS_MIN_STUB_REG_ID, GDS_MAX_STUB_REG_ID, GDsBase::GDS_NULL};
     std::vector<std::unique_ptr<GDsStub>> m_removed;
     std::vector<GDsStub*> m_connecting;
     std::vector<GDsStub*> m_handShaken;
@@ -109,7 +117,6 @@ private:
     std::map<GUtIntTypeIntID, GDsStub*> m_byInnerID;
     ManagerType m_eManagerType;
     ClassType m_eClsType;
-    int m_iLastRegID = GDsBase::GDS_NULL;
     GUtWeak<GDsSerializableFactory> m_pMsgFactory;
     GUtWeak<GDsMsgHandler> m_pMsgHandler;
     int m_iRegisteredType = 0;

@@ -5,9 +5,10 @@
 #include "zumi/distributed/GDsRouteIdentifyInfo.h"
 #include "zumi/distributed/GDsStub.h"
 
-class GDsRouterSystem;
+class GDsAcceptorVirStubManager;
 class GDsSerializableFactory;
 class GDsStdStub;
+class GDsStdStubManager;
 class GDsVirStubManager;
 
 class GDsVirStub : public GDsStub {
@@ -42,7 +43,8 @@ public:
     void AcceptFrom(const GDsVirAddress& requester, GDsVirStub* listener);
     // Has the application's router find the peer. Call it again after moving to an application with another router.
     void RequestRoute();
-    void FindCarrier();
+    // False when the router knows no way. After true it still lacks a carrier when that one has no channel free.
+    bool FindCarrier();
     // Unwraps a route message, and queues the result.
     void PushRoutedMsg(std::unique_ptr<GDsMsg> msg);
     // Works while the channel is closed, too.
@@ -63,7 +65,8 @@ private:
     enum class Attachment { Unchanged, Attached, Failed };
 
     GDsVirStubManager* VirManager() const;
-    GDsRouterSystem* CarrierRouter() const;
+    GDsStdStubManager* Carriers() const;
+    void AimAtListener();
     Attachment AttachToCarrier();
     void TakeAcceptReply();
 
@@ -72,6 +75,7 @@ private:
     GDsVirAddress m_peerAddress;
     GDsVirAddress m_previousPeerAddress;
     GDsVirAddress m_replyAddress;
+    GUtWeak<GDsAcceptorVirStubManager> m_pAcceptor;
     GDsVirAddress m_acceptedFrom;
     bool m_bChannelOpen = false;
 };

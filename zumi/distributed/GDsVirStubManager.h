@@ -48,6 +48,7 @@ class GDsAcceptorVirStubManager : public GDsVirStubManager {
 public:
     explicit GDsAcceptorVirStubManager(GDsMsgHandler* handler = nullptr)
         : GDsVirStubManager(handler, GDS_SM_TYPE_ACCEPTOR) {}
+    ~GDsAcceptorVirStubManager() override { Shutdown(); }
 
     // Moving to another address, or `force`, ends every stub.
     bool Listen(const GDsVirAddress& address, GDsStdStubManager* carriers, bool force = false);
