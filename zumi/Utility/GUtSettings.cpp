@@ -26,11 +26,11 @@ GUtSettings::GUtSettings(std::string_view text) {
     for (const std::string_view line : platform::gbk::Split(text, "\n")) {
         const size_t equals = line.find('=');
         if (equals == std::string_view::npos || Trim(line).starts_with('#')) continue;
-        m_mapValues.emplace(Trim(line.substr(0, equals)), Trim(line.substr(equals + 1)));
+        m_mapValues.emplace(platform::gbk::ToLower(Trim(line.substr(0, equals))), Trim(line.substr(equals + 1)));
     }
 }
 
 std::string GUtSettings::Get(std::string_view name, std::string_view fallback) const {
-    const auto found = m_mapValues.find(name);
+    const auto found = m_mapValues.find(platform::gbk::ToLower(name));
     return found == m_mapValues.end() || found->second.empty() ? std::string(fallback) : found->second;
 }

@@ -2,7 +2,6 @@
 // files. They stand in "settings.ini" beside the program, one `name = value` a line; '#' starts a comment line.
 #pragma once
 
-#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -16,9 +15,9 @@ public:
 
     explicit GUtSettings(std::string_view text);
 
-    // The fallback stands in for a missing or empty value.
+    // Names ignore case. The fallback stands in for a missing or empty value.
     std::string Get(std::string_view name, std::string_view fallback) const;
 
 private:
-    std::map<std::string, std::string, std::less<>> m_mapValues;
+    std::map<std::string, std::string> m_mapValues;
 };

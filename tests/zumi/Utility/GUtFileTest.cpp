@@ -57,6 +57,27 @@ TEST(GUtFile, ReadsOnlyAnIntactFirstBlock) {
     }
 }
 
+TEST(GUtFile, CompressesAStretchOfAPlainFile) {
+    GUtFile writer("file", GUtFile::MODE_BINARY | GUtFile::MODE_WRITE);
+    EXPECT_TRUE((writer << 1).SetCompress(true) && (writer << std::string(1000, 'x')).SetCompress(false));
+    EXPECT_TRUE((writer << 2).Close());
+
+    GUtFile reader("file", GUtFile::MODE_BINARY);
+    int before = 0, after = 0;
+    GUtString text;
+    EXPECT_TRUE((reader >> before).SetCompress(true) && (reader >> text).SetCompress(false));
+    reader >> after;
+    EXPECT_TRUE(before == 1 && text.Length() == 1000 && after == 2 && reader.GetSize() < 100);
+}
+
+TEST(GUtFileEx, SizeAndTimesFollowTheOpenFile) {
+    GUtFileEx file("file", platform::File::Mode::Write);
+    EXPECT_TRUE(file.Write("abc", 3) == 3 && file.SetFileTime(1234567890));
+    EXPECT_TRUE(file.GetSize() == 3 && file.GetModifyTime() == 1234567890);
+    file.Close();
+    EXPECT_EQ(file.GetSize(), -1);
+}
+
 TEST(GUtFile, HeaderMustMatch) {
     GUtFile("file", GUtFile::MODE_BINARY | GUtFile::MODE_WRITE).WriteHeader("SCEN", 3, "Hall");
     const auto accepts = [](const char* magic, uint32_t version, const char* name) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/FileSystem.h"
 #include "zumi/Utility/GUtLList.h"
 
 namespace {
@@ -12,6 +13,9 @@ struct Node : GUtListData {
         if (buffer) *buffer = byte;
         return 1;
     }
+    void SaveCreateInfo(platform::File& file) override { file.Write(&key, sizeof key); }
+    void SaveData(platform::File& file) override { file.Write(&tag, 1); }
+    void LoadData(platform::File& file) override { file.Read(&tag, 1); }
     size_t SaveCreateInfoToBuffer(uint8_t* buffer) override { return Put(buffer, key); }
     size_t SaveDataToBuffer(uint8_t* buffer) override { return Put(buffer, tag); }
     size_t LoadDataFromBuffer(std::span<const uint8_t> buffer) override {
@@ -66,6 +70,21 @@ TEST(GUtLList, SavesInTwoPassesAndDistrustsTheCount) {
     bytes[3] = 0x7F;
     EXPECT_EQ(list.LoadFromBuffer(create, bytes), 8u);
     EXPECT_EQ(Tags(list), "abab????");
+}
+
+TEST(GUtLList, SurvivesAFile) {
+    GUtLList saved, loaded;
+    saved.Append(std::make_unique<Node>(7, 'a'));
+    saved.Append(std::make_unique<Node>(8, 'b'));
+    platform::File file("list", platform::File::Mode::Write);
+    ASSERT_TRUE(saved.SaveToFile(file) && file.Seek(0));
+    const auto create = [](platform::File& source) {
+        int key = 0;
+        source.Read(&key, sizeof key);
+        return std::make_unique<Node>(key, '?');
+    };
+    EXPECT_TRUE(loaded.LoadFromFile(create, file));
+    EXPECT_EQ(Tags(loaded), "ab");
 }
 
 }  // namespace

@@ -66,7 +66,7 @@ TEST(GUtLinearRamp, EndsAtItsTarget) {
 
 TEST(GUtSettings, ValuesAreTakenAsTheyStand) {
     const GUtSettings settings("# Key = no\r\n Key = a=b #c \r\nEmpty =\n");
-    EXPECT_EQ(settings.Get("Key", "default"), "a=b #c");
+    EXPECT_EQ(settings.Get("KEY", "default"), "a=b #c");
     EXPECT_EQ(settings.Get("Empty", "default"), "default");
 }
 
