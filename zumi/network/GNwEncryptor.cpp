@@ -1,17 +1,38 @@
 #include "zumi/network/GNwEncryptor.h"
 
+#include <algorithm>
+#include <sstream>
+
 #include "platform/FileSystem.h"
 #include "zumi/Utility/GUtLog.h"
 #include "zumi/Utility/GUtMD5.h"
+#include "zumi/Utility/GUtSettings.h"
 #include "zumi/network/GNwBytes.h"
 
+GNwCipherParameters GNwReadCipherParameters(const GUtSettings& settings, const char* name,
+                                            const GNwCipherParameters& fallback) {
+    std::string text = settings.Get(name, "");
+    if (text.empty()) return fallback;
+
+    std::replace(text.begin(), text.end(), ',', ' ');
+    std::istringstream numbers(text);
+    numbers.unsetf(std::ios::basefield);
+    GNwCipherParameters parameters{};
+    for (uint32_t& parameter : parameters) numbers >> parameter;
+    if (std::string rest; numbers && !(numbers >> rest)) return parameters;
+    debug_out.Error(GUtSettings::kFileName, "%s must be four 32-bit numbers; using the default", name);
+    return fallback;
+}
+
 const GNwCipherParameters& GNwTCPCipherParameters() {
-    static const GNwCipherParameters parameters = {0x12345678, 0x9ABCDEF1, 0x0F1E2D3C, 0xC3D2E1F7};
+    static const GNwCipherParameters parameters =
+        GNwReadCipherParameters(GUtSettings::Shared(), "TCPCipher", {0x12345678, 0x9ABCDEF1, 0x0F1E2D3C, 0xC3D2E1F7});
     return parameters;
 }
 
 const GNwCipherParameters& GNwUDPCipherParameters() {
-    static const GNwCipherParameters parameters = {0x2468ACE0, 0x7F4A7C15, 0x5A3C96E2, 0xB5297A4D};
+    static const GNwCipherParameters parameters =
+        GNwReadCipherParameters(GUtSettings::Shared(), "UDPCipher", {0x2468ACE0, 0x7F4A7C15, 0x5A3C96E2, 0xB5297A4D});
     return parameters;
 }
 

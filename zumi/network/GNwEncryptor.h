@@ -5,9 +5,14 @@
 #include <cstdint>
 #include <span>
 
+class GUtSettings;
+
 // Two for each generator. Both ends of a connection must use the same.
 using GNwCipherParameters = std::array<uint32_t, 4>;
 
+// A setting of four numbers between commas, decimal or with "0x". Anything else is reported.
+GNwCipherParameters GNwReadCipherParameters(const GUtSettings& settings, const char* name,
+                                            const GNwCipherParameters& fallback);
 // The settings "TCPCipher" and "UDPCipher".
 const GNwCipherParameters& GNwTCPCipherParameters();
 const GNwCipherParameters& GNwUDPCipherParameters();
