@@ -78,7 +78,8 @@ public:
         m_app.RegisterStubManager(&m_connector);
         Require(m_acceptor.Listen({test::kLoopbackHost, 0}), "listening");
         m_pStub = m_connector.ConnectTo(m_acceptor.GetListenAddress());
-        Require(test::RepeatUntil([&] { return m_app.RunOnce(1, 0.001f), m_pStub && m_pStub->IsHandShaken(); }), "connecting");
+        Require(test::RepeatUntil([&] { return m_app.RunOnce(1, 0.001f), m_pStub && m_pStub->IsHandShaken(); }),
+                "connecting");
     }
     void Send() { Require(m_pStub && m_pStub->Send(m_msg), "sending"); }
     int Poll() {
@@ -104,7 +105,8 @@ public:
         m_pClient.reset(enet_host_create(nullptr, 1, 1, 0, 0));
         Require(m_pServer && m_pClient, "making ENet's hosts");
         m_pPeer = enet_host_connect(m_pClient.get(), &m_pServer->address, 1, 0);
-        Require(test::RepeatUntil([&] { return Poll(), m_pPeer->state == ENET_PEER_STATE_CONNECTED; }), "connecting ENet");
+        Require(test::RepeatUntil([&] { return Poll(), m_pPeer->state == ENET_PEER_STATE_CONNECTED; }),
+                "connecting ENet");
     }
     void Send() {
         ENetPacket* packet = enet_packet_create(m_words.data(), sizeof m_words, ENET_PACKET_FLAG_RELIABLE);
@@ -142,7 +144,8 @@ double MessagesRatio() {
     OwnPair own;
     ENetPair enet;
     // The ratio of the rates is the inverse of that of the times.
-    return bench::Ratio(kRounds, [&] { Transfer(enet); }, [&] { Transfer(own); });
+    return bench::Ratio(
+        kRounds, [&] { Transfer(enet); }, [&] { Transfer(own); });
 }
 
 }  // namespace

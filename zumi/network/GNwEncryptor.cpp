@@ -26,13 +26,13 @@ GNwCipherParameters GNwReadCipherParameters(const GUtSettings& settings, const c
 
 const GNwCipherParameters& GNwTCPCipherParameters() {
     static const GNwCipherParameters parameters =
-        GNwReadCipherParameters(GUtSettings::Shared(), "TCPCipher", {0x12345678, 0x9ABCDEF1, 0x0F1E2D3C, 0xC3D2E1F7});
+        GNwReadCipherParameters(GUtSettings::Shared(), "TcpCipher", {0x12345678, 0x9ABCDEF1, 0x0F1E2D3C, 0xC3D2E1F7});
     return parameters;
 }
 
 const GNwCipherParameters& GNwUDPCipherParameters() {
     static const GNwCipherParameters parameters =
-        GNwReadCipherParameters(GUtSettings::Shared(), "UDPCipher", {0x2468ACE0, 0x7F4A7C15, 0x5A3C96E2, 0xB5297A4D});
+        GNwReadCipherParameters(GUtSettings::Shared(), "UdpCipher", {0x2468ACE0, 0x7F4A7C15, 0x5A3C96E2, 0xB5297A4D});
     return parameters;
 }
 

@@ -13,7 +13,7 @@ using GNwCipherParameters = std::array<uint32_t, 4>;
 // A setting of four numbers between commas, decimal or with "0x". Anything else is reported.
 GNwCipherParameters GNwReadCipherParameters(const GUtSettings& settings, const char* name,
                                             const GNwCipherParameters& fallback);
-// The settings "TCPCipher" and "UDPCipher".
+// The settings "TcpCipher" and "UdpCipher".
 const GNwCipherParameters& GNwTCPCipherParameters();
 const GNwCipherParameters& GNwUDPCipherParameters();
 

@@ -97,11 +97,13 @@ TEST_F(TransportLink, PacksMessagesBitForBit) {
     SendNumber(*m_pLink, 9, false);
     ASSERT_TRUE(m_pLink->FlushAll());
 
-    EXPECT_EQ(ReadBody(m_peer), (Bytes{
-        0x02, 0x90, 0x00, 0x00, 0x05, 0x06, 0x09, 0x00, 0x00,  // count 2; the first ends at bit 72
-        0xA8, 0x00,                                            // the second ends at 168
-        0xB0, 0x00, 0x20, 0x01, 0x00,  // bit 92: a channel; type 5 from bit 93, ID 9 from bit 109; padding to 128
-        0x05, 0x06, 0xEF, 0xCD, 0xAB}));
+    EXPECT_EQ(
+        ReadBody(m_peer),
+        (Bytes{
+            0x02, 0x90, 0x00, 0x00, 0x05, 0x06, 0x09, 0x00, 0x00,  // count 2; the first ends at bit 72
+            0xA8, 0x00,                                            // the second ends at 168
+            0xB0, 0x00, 0x20, 0x01, 0x00,  // bit 92: a channel; type 5 from bit 93, ID 9 from bit 109; padding to 128
+            0x05, 0x06, 0xEF, 0xCD, 0xAB}));
     EXPECT_EQ(ReadBody(m_peer, PT_NOT_GUARANTEED), kOneMessage);
     EXPECT_EQ(addressed.GetSizeInBits(), 96);
 }
@@ -130,7 +132,8 @@ TEST_F(TransportLink, FullPacketsLeaveAndBadMessagesLeaveNoTrace) {
 
 TEST_F(TransportLink, ForwardsAndWrapsWithoutDecoding) {
     // End 112. From bit 28: stub part, not guaranteed, type 4, registration ID 12, no channel: 44 bits, no padding.
-    m_peer.WritePacket(MakePacket({0x01, 0xE0, 0x00, 0x10, 0x01, 0x06, 0x00, 0x00, 0x00, 0x05, 0x06, 0x09, 0x00, 0x00}));
+    m_peer.WritePacket(
+        MakePacket({0x01, 0xE0, 0x00, 0x10, 0x01, 0x06, 0x00, 0x00, 0x00, 0x05, 0x06, 0x09, 0x00, 0x00}));
     RawPeer farPeer;
     const GDsLinkHandle onward = Attach(farPeer);
     ASSERT_TRUE(AwaitMsg());

@@ -121,8 +121,8 @@ TEST_F(GNwChannel, PiecesAreRebuiltAndHostileOnesRefused) {
         Piece(1, 0, 3, 2, {9, 9}),     // repeated
         Piece(1, 1, 3, 3, {9, 9, 9}),  // of another size than its fellows
         Piece(1, 7, 8, 2, {9, 9}),     // of another count
-        Piece(2, 0, 0, 2, {9}),    Piece(3, 8, 9, 2, {9}),     Piece(4, 1, 1, 2, {9}),
-        Piece(5, 0, 1, 1, {9, 9}), Piece(6, 1, 2, 40000, {9}), Piece(7, 0, 1, 65535, {9}),
+        Piece(2, 0, 0, 2, {9}),       Piece(3, 8, 9, 2, {9}),     Piece(4, 1, 1, 2, {9}),
+        Piece(5, 0, 1, 1, {9, 9}),    Piece(6, 1, 2, 40000, {9}), Piece(7, 0, 1, 65535, {9}),
     };
     for (const GNwPacketPtr& piece : refused) EXPECT_FALSE(channel.PutPacket(*piece));
     ASSERT_TRUE(channel.PutPacket(*Piece(1, 1, 3, 2, {3, 4})));

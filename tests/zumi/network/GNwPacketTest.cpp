@@ -13,25 +13,25 @@ using test::Sealed;
 TEST(GNwPacket, SealedBytesFollowTheWireFormat) {
     GNwPacketCodec codec(GNwTCPCipherParameters());
     // The generators start at 88888889 and CCCCCCCB; the second goes on 11D99236, 5D755459, 20143BE5.
-    EXPECT_EQ(Sealed(codec, MakePacket({'a', 'b', 'c'})), (Bytes{
-        0x19, 0x00,              // 25 bytes
-        0x90, 0x88, 0x88, 0x88,  // 25 ^ 88888889
-        0x2B, 0xD3, 0x18, 0xF2,  // CRC-32 of the ciphered bytes
-        0x90, 0x88,              // sequence 0 ^ 8890
-        0xCA, 0xCC, 0xCC, 0xCC,  // type 1, parameter 0, number 0
-        0x37, 0x92, 0xDA, 0x11,  // 1 piece, index 0, piece size 3
-        0x59, 0x54, 0x14, 0x3F, 0x86}));
+    EXPECT_EQ(Sealed(codec, MakePacket({'a', 'b', 'c'})),
+              (Bytes{0x19, 0x00,              // 25 bytes
+                     0x90, 0x88, 0x88, 0x88,  // 25 ^ 88888889
+                     0x2B, 0xD3, 0x18, 0xF2,  // CRC-32 of the ciphered bytes
+                     0x90, 0x88,              // sequence 0 ^ 8890
+                     0xCA, 0xCC, 0xCC, 0xCC,  // type 1, parameter 0, number 0
+                     0x37, 0x92, 0xDA, 0x11,  // 1 piece, index 0, piece size 3
+                     0x59, 0x54, 0x14, 0x3F, 0x86}));
     // One step on, whatever the first packet's length: 01E6BF17 and 11D99236.
     EXPECT_EQ(Sealed(codec, MakePacket({}, PT_GUARANTEED_ORDERED, 1)),
-              (Bytes{0x16, 0x00, 0x01, 0xBF, 0xE6, 0x01, 0xCE, 0xA3, 0xDD, 0x0B, 0x00, 0xBF, 0x37, 0x92, 0xD8, 0x11,
-                     0x58, 0x54, 0x75, 0x5D, 0xE5, 0x3B}));
+              (Bytes{0x16, 0x00, 0x01, 0xBF, 0xE6, 0x01, 0xCE, 0xA3, 0xDD, 0x0B, 0x00,
+                     0xBF, 0x37, 0x92, 0xD8, 0x11, 0x58, 0x54, 0x75, 0x5D, 0xE5, 0x3B}));
 
     // A connection key sets the generators to 01020304 and 02040608.
     GNwPacketCodec keyed(GNwTCPCipherParameters());
     keyed.SetStates(0x01020304);
     EXPECT_EQ(Sealed(keyed, MakePacket({'a', 'b', 'c'})),
-              (Bytes{0x19, 0x00, 0x1D, 0x03, 0x02, 0x01, 0x71, 0xCE, 0x86, 0x3A, 0x1D, 0x03, 0x09, 0x06, 0x04, 0x02,
-                     0xB1, 0x04, 0x79, 0x5E, 0x16, 0x90, 0x95, 0x44, 0x4E}));
+              (Bytes{0x19, 0x00, 0x1D, 0x03, 0x02, 0x01, 0x71, 0xCE, 0x86, 0x3A, 0x1D, 0x03, 0x09,
+                     0x06, 0x04, 0x02, 0xB1, 0x04, 0x79, 0x5E, 0x16, 0x90, 0x95, 0x44, 0x4E}));
 }
 
 TEST(GNwPacket, DecryptCatchesUpAndRefusesWhatIsOld) {
@@ -47,7 +47,7 @@ TEST(GNwPacket, DecryptCatchesUpAndRefusesWhatIsOld) {
     const struct {
         int index;
         const char* refusal;
-    } steps[] = {{0, nullptr},     {0, "duplicated"}, {3, nullptr},     {100, nullptr},   {50, "out-of-order"},
+    } steps[] = {{0, nullptr},     {0, "duplicated"}, {3, nullptr},          {100, nullptr},  {50, "out-of-order"},
                  {40000, nullptr}, {65535, nullptr},  {65529, "size check"}, {65536, nullptr}};
 
     GNwEncryptor receiver(GNwTCPCipherParameters());
@@ -68,9 +68,11 @@ TEST(GNwPacket, DecryptCatchesUpAndRefusesWhatIsOld) {
 }
 
 TEST(GNwPacket, CipherParametersComeFromTheSettings) {
-    const GUtSettings settings("good = 0xFFFFFFFF, 2,-3, 0x10\nshort = 1, 2, 3\nlong = 1,2,3,4,5\nwide = 1,2,3,0x100000000");
+    const GUtSettings settings(
+        "good = 0xFFFFFFFF, 2,-3, 0x10\nshort = 1, 2, 3\nlong = 1,2,3,4,5\nwide = 1,2,3,0x100000000");
     const GNwCipherParameters fallback = {9, 9, 9, 9};
-    EXPECT_EQ(GNwReadCipherParameters(settings, "good", fallback), (GNwCipherParameters{0xFFFFFFFF, 2, 0xFFFFFFFD, 16}));
+    EXPECT_EQ(GNwReadCipherParameters(settings, "good", fallback),
+              (GNwCipherParameters{0xFFFFFFFF, 2, 0xFFFFFFFD, 16}));
     for (const char* name : {"missing", "short", "long", "wide"}) {
         EXPECT_EQ(GNwReadCipherParameters(settings, name, fallback), fallback) << name;
     }

@@ -75,8 +75,8 @@ TEST_F(TCPSocket, EarlierPacketsAreDeliveredHoweverTheStreamEnds) {
     const struct {
         Bytes tail;
         bool closes;
-    } endings[] = {{{}, true}, {{30, 0, 1}, true}, {{30}, true}, {{0, 0}, false}, {{21, 0}, false},
-                   {{0x18, 0x80}, false}};
+    } endings[] = {{{}, true},      {{30, 0, 1}, true}, {{30}, true},
+                   {{0, 0}, false}, {{21, 0}, false},   {{0x18, 0x80}, false}};
     for (const auto& ending : endings) {
         Reconnect();
         m_peer.WritePacket(MakePacket({9}));

@@ -24,7 +24,8 @@ bool PollUntil(Condition condition) {
 
 Bytes NextBody(GNwTwinSocket& twin) {
     GNwPacketPtr packet;
-    return PollUntil([&] { return (packet = twin.GetPacket(false)) != nullptr; }) ? test::ToBytes(packet->Body()) : Bytes();
+    return PollUntil([&] { return (packet = twin.GetPacket(false)) != nullptr; }) ? test::ToBytes(packet->Body())
+                                                                                  : Bytes();
 }
 
 Bytes NextDatagram(platform::Socket& socket, platform::Endpoint& source) {
@@ -115,6 +116,30 @@ TEST(TwinSocket, StrangersAndWrongSizesChangeNothing) {
     EXPECT_EQ(NextDatagram(moved, source), Words({client.key}));
 }
 
+TEST(TwinSocket, Connection3001IsRefused) {
+    std::vector<platform::Socket> spare(GNwTwinSocket::kMaxConnections + 10);
+    for (platform::Socket& socket : spare) socket = platform::Socket(Kind::Stream, false);
+    if (!spare.back()) GTEST_SKIP() << "This process may not open that many files";
+    spare.clear();
+
+    debug_out.SetConsoleEcho(false);
+    const GNwTwinSocket::Handle listener = test::ListeningTwin();
+    listener->SetUDPInUse(false);
+    test::LogCapture log;
+    std::vector<GNwTwinSocket::Handle> accepted;
+    for (int i = 0; i < 3001; ++i) {
+        log.Clear();
+        test::RawPeer client;
+        ASSERT_TRUE(client.ConnectTo(listener->GetLocalAddress().GetPort()));
+        ASSERT_TRUE(RepeatUntil([&] {
+            if (GNwTwinSocket::Handle twin = listener->Accept()) accepted.push_back(std::move(twin));
+            return log.Contains("accept socket");
+        }));
+    }
+    EXPECT_EQ(accepted.size(), 3000u);
+    EXPECT_TRUE(log.Contains("No free connection number"));
+}
+
 TEST(TwinSocket, AQueueOf200PacketsEndsTheConnection) {
     const GNwTwinSocket::Handle listener = test::ListeningTwin();
     RawTwinClient client(*listener);
@@ -130,7 +155,8 @@ protected:
         GNwNetwork::Initialize();
         m_pClient = GNwTwinSocket::Create();
         m_pClient->Connect(test::kLoopbackHost, test::PortOf(m_listener), 60, false, false);
-        ASSERT_TRUE(PollUntil([&] { return m_listener.Accept(m_server.socket, false) == platform::SocketError::None; }));
+        ASSERT_TRUE(
+            PollUntil([&] { return m_listener.Accept(m_server.socket, false) == platform::SocketError::None; }));
         m_server.Write(Words({test::PortOf(m_udp), 0x01020304, 7}));
         ASSERT_EQ(NextDatagram(m_udp, m_source), (Bytes{7, 0, 0, 0, 0, 0, 0, 0}));
     }
