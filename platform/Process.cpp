@@ -136,6 +136,10 @@ std::string FindProgram(std::string_view name) {
     return {};
 }
 
+int ProcessId() {
+    return getpid();
+}
+
 std::string ProgramPath() {
     std::error_code error;
     return Utf8ToName(std::filesystem::read_symlink("/proc/self/exe", error).native());

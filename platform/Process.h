@@ -57,6 +57,8 @@ void ReplaceProcess(std::string_view program, const std::vector<std::string>& ar
 // The path of an installed tool on PATH, or empty.
 std::string FindProgram(std::string_view name);
 
+int ProcessId();
+
 // The running program's own file.
 std::string ProgramPath();
 

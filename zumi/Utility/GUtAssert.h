@@ -3,6 +3,9 @@
 
 void GUtAssert(const char* expression);
 
+// The line of the latest assertion, or "". The bug report keeps it.
+const char* GUtGetLastAssertion();
+
 // Reports `expression` unless the condition holds, and returns the condition: `if (!GUtCheck(p, "pEntry")) return;`
 template <class Condition>
 bool GUtCheck(const Condition& condition, const char* expression) {
