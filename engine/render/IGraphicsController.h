@@ -99,8 +99,8 @@ public:
     virtual int DrawIndexed(const uint16_t* indices, PrimitiveType type, int indexCount) = 0;
     virtual int DrawIndexed(IVBO* indices, PrimitiveType type, int indexCount) = 0;
 
-    // One draw call of alpha-blended screen quads, four corners each; without a texture they are plain colour. It sets
-    // the screen projection and every state that it needs, touches no depth and allocates nothing.
+    // One draw call of alpha-blended screen quads, four corners each; without a texture they are plain colour. It
+    // neither uses nor changes the states set here, touches no depth and allocates nothing.
     virtual int DrawQuads2D(std::span<const Vertex2D> corners, ITexture* texture) = 0;
 };
 
