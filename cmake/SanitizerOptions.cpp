@@ -1,6 +1,6 @@
 // The desktop's libraries keep a few blocks until the process ends; those are not ours to free.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libdbus-1.so\nleak:libX11.so\n";
+    return "leak:libdbus-1.so\nleak:libX11.so\nleak:swrast_dri.so\n";
 }
 
 extern "C" const char* __lsan_default_options() {

@@ -82,8 +82,10 @@ protected:
     }
 
     void DrawRectangle(Vector2f from, Vector2f to, Color4ub color, ITexture* texture = nullptr) {
-        const Vertex2D quad[] = {
-            {from, {0, 0}, color}, {{from.x, to.y}, {0, 1}, color}, {to, {1, 1}, color}, {{to.x, from.y}, {1, 0}, color}};
+        const Vertex2D quad[] = {{from, {0, 0}, color},
+                                 {{from.x, to.y}, {0, 1}, color},
+                                 {to, {1, 1}, color},
+                                 {{to.x, from.y}, {1, 0}, color}};
         graphics.DrawQuads2D(quad, texture);
     }
 
@@ -202,9 +204,14 @@ TEST_F(Graphics, AProviderFeedsTheBonesOfTheShader) {
     const Image frame = screen.Frame([&] {
         ASSERT_TRUE(Apply());
         EXPECT_FALSE(shader.UpdateUniform(1));
-        shader.SetUniformProvider("absent", [](UniformValue&) { ADD_FAILURE(); }, 2);
         shader.SetUniformProvider(
-            "X7_boneTransforms", [&](UniformValue& value) { value = {{}, UniformValue::Type::MatrixArray, bones, 2}; }, 1);
+            "absent", [](UniformValue&) { ADD_FAILURE(); }, 2);
+        shader.SetUniformProvider(
+            "X7_boneTransforms",
+            [&](UniformValue& value) {
+                value = {{}, UniformValue::Type::MatrixArray, bones, 2};
+            },
+            1);
         EXPECT_TRUE(shader.UpdateUniform(1) && shader.UpdateUniform(2));
         graphics.SetVertexAttribute(Attribute::BoneWeight, kWeights, DataType::Float, 4, sizeof(Color4f));
         graphics.SetVertexAttribute(Attribute::BoneIndex, kIndices, DataType::UnsignedByte, 4, sizeof(Color4ub));
@@ -354,7 +361,8 @@ template <class... Arguments>
 [[nodiscard]] std::shared_ptr<void> Intercept(void (*&function)(Arguments...), int& counter) {
     static int* calls;
     calls = &counter;
-    const auto original = std::exchange(function, +[](Arguments...) { ++*calls; });
+    const auto original = std::exchange(
+        function, +[](Arguments...) { ++*calls; });
     return {nullptr, [&function, original](void*) { function = original; }};
 }
 
@@ -373,9 +381,10 @@ TEST_F(Graphics, SettingAStateToItsValueMakesNoGlCall) {
 
     int calls = 0;
     const auto intercepts = [&](auto&... functions) { return std::vector{Intercept(functions, calls)...}; }(
-        glEnable, glDisable, glDepthMask, glColorMask, glAlphaFunc, glBlendFunc, glCullFace, glViewport, glLoadMatrixf,
-        glLightfv, glMaterialfv, glColor4fv, glUseProgram, glActiveTexture, glBindTexture, glTexParameteri, glBindBuffer,
-        glEnableClientState, glDisableClientState, glVertexPointer, glTexCoordPointer, glLineWidth);
+                                glEnable, glDisable, glDepthMask, glColorMask, glAlphaFunc, glBlendFunc, glCullFace,
+                                glViewport, glLoadMatrixf, glLightfv, glMaterialfv, glColor4fv, glUseProgram,
+                                glActiveTexture, glBindTexture, glTexParameteri, glBindBuffer, glEnableClientState,
+                                glDisableClientState, glVertexPointer, glTexCoordPointer, glLineWidth);
     draw();
     EXPECT_EQ(calls, 0);
     graphics.SetDepthWrite(false);

@@ -18,7 +18,8 @@ std::string BigEndian(uint32_t number) {
 
 std::string Chunk(const std::string& type, const std::string& data) {
     const std::string body = type + data;
-    return BigEndian(data.size()) + body + BigEndian(crc32(0, reinterpret_cast<const Bytef*>(body.data()), body.size()));
+    return BigEndian(data.size()) + body +
+           BigEndian(crc32(0, reinterpret_cast<const Bytef*>(body.data()), body.size()));
 }
 
 enum PngColor : char { kGrey = 0, kRgb = 2, kPalette = 3, kGreyAlpha = 4, kRgba = 6 };
@@ -28,7 +29,8 @@ std::string Png(Vector2i size, PngColor color, char bits, const std::string& row
                 char interlaced = 0) {
     std::string packed(compressBound(rows.size()), 0);
     uLongf length = packed.size();
-    compress(reinterpret_cast<Bytef*>(packed.data()), &length, reinterpret_cast<const Bytef*>(rows.data()), rows.size());
+    compress(reinterpret_cast<Bytef*>(packed.data()), &length, reinterpret_cast<const Bytef*>(rows.data()),
+             rows.size());
     return "\x89PNG\r\n\x1A\n" +
            Chunk("IHDR", BigEndian(size.x) + BigEndian(size.y) + std::string{bits, color, 0, 0, interlaced}) + chunks +
            Chunk("IDAT", packed.substr(0, length)) + Chunk("IEND", "");
@@ -79,9 +81,7 @@ TEST(Image, DecodesEveryKindOfPng) {
          Png({2, 1}, kPalette, 4, "\0\x10"s, Chunk("PLTE", "\1\2\3\4\5\6") + Chunk("tRNS", "\7")),
          {{4, 5, 6, 255}, {1, 2, 3, 7}}},
         // Passes 1 and 6 carry the top pixels, and pass 7 the second row.
-        {"interlaced",
-         Png({2, 2}, kGrey, 8, "\0\1\0\2\0\3\4"s, "", 1),
-         {{1, 1, 1}, {2, 2, 2}, {3, 3, 3}, {4, 4, 4}}},
+        {"interlaced", Png({2, 2}, kGrey, 8, "\0\1\0\2\0\3\4"s, "", 1), {{1, 1, 1}, {2, 2, 2}, {3, 3, 3}, {4, 4, 4}}},
     };
     for (const auto& [kind, file, pixels] : cases) {
         std::string error;
@@ -103,9 +103,9 @@ TEST(Image, DecodesColorAndGreyJpeg) {
 TEST(Image, RefusesDamagedAndOversizedFiles) {
     const std::string png = Png({2, 1}, kRgb, 8, "\0\1\2\3\4\5\6"s);
     const std::string jpeg = Jpeg(JCS_RGB, {200, 100, 0, 0, 50, 250});
-    for (const std::string& file : {""s, "GIF89a"s, png.substr(0, 45), Png({2, 2}, kRgb, 8, "\0\1\2\3\4\5\6"s),
-                                    Png({30000, 30000}, kRgb, 8, ""), jpeg.substr(0, 30),
-                                    jpeg.substr(0, jpeg.size() - 12)}) {
+    for (const std::string& file :
+         {""s, "GIF89a"s, png.substr(0, 45), Png({2, 2}, kRgb, 8, "\0\1\2\3\4\5\6"s), Png({30000, 30000}, kRgb, 8, ""),
+          jpeg.substr(0, 30), jpeg.substr(0, jpeg.size() - 12)}) {
         std::string error;
         EXPECT_FALSE(Image::Decode(file, error));
         EXPECT_NE(error, "");

@@ -4,8 +4,8 @@
 
 #include "engine/basic/IEventReceiver.h"
 #include "engine/basic/TreeNode.h"
-#include "platform/Process.h"
 #include "platform/FileSystem.h"
+#include "platform/Process.h"
 #include "platform/Text.h"
 #include "tests/engine/render/support/Screen.h"
 #include "tests/support/Sandbox.h"
@@ -27,7 +27,9 @@ struct Recorder : IEventReceiver {
     }
     bool OnChar(char16_t character) override { return Note(Printf("char %X", character)); }
     bool OnKey(Vector2i, uint16_t key, bool down) override { return Note(Printf("%s %d", down ? "down" : "up", key)); }
-    bool OnMouseMove(Vector2i to, Vector2i by) override { return Note(Printf("move %d %d by %d %d", to.x, to.y, by.x, by.y)); }
+    bool OnMouseMove(Vector2i to, Vector2i by) override {
+        return Note(Printf("move %d %d by %d %d", to.x, to.y, by.x, by.y));
+    }
     bool OnWheel(Vector2i at, float steps) override { return Note(Printf("wheel %g at %d %d", steps, at.x, at.y)); }
     void OnResize(Vector2i size) override { Note(Printf("size %d %d", size.x, size.y)); }
     bool OnClose() override {
@@ -81,7 +83,8 @@ TEST_F(SystemWindow, DeliversRealInputWithTheEngineCodes) {
                 ElementsAre("wheel 1 at 90 55", "wheel -1 at 90 55"));
 
     // A busy machine can hold a key long enough for it to repeat.
-    std::vector<std::string> keys = Send({"keydown", "alt", "key", "Tab", "keyup", "alt", "key", "F10", "Return", "Delete", "Up"}, "up 200");
+    std::vector<std::string> keys =
+        Send({"keydown", "alt", "key", "Tab", "keyup", "alt", "key", "F10", "Return", "Delete", "Up"}, "up 200");
     keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
     EXPECT_THAT(keys, ElementsAre("down 28", "up 28", "down 211", "up 211", "down 200", "up 200"));
     EXPECT_THAT(Send({"key", "a"}, "up 30"), testing::IsSupersetOf({"down 30", "char 61"}));
