@@ -36,6 +36,8 @@ protected:
 
     // The left mouse button. Returns whether the key slot is to hear of it.
     virtual bool OnLeftButton(bool pressed, bool inside);
+    // Whether the pressed bit is a setting, which the state-change slot follows.
+    virtual bool KeepsState() const { return m_bSticky; }
     UILook GetLook() const;
     float GetCaptionAlpha() const;
 

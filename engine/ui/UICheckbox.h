@@ -16,6 +16,7 @@ public:
 
 protected:
     bool OnLeftButton(bool pressed, bool inside) override;
+    bool KeepsState() const override { return true; }
     void OnDraw(UIDrawQueue& queue) const override;
 };
 

@@ -33,9 +33,12 @@ public:
 
     // The face's name goes under `faceKey`. All parts of a widget share its "Skin".
     void Keys(UIKeys& keys, const char* faceKey);
-    void TintKey(UIKeys& keys);
+    // For the widget's own face.
+    void MainKeys(UIKeys& keys);
 
 private:
+    void _Draw(UIDrawQueue& queue, const UIFace& face, Vector2i origin, const UIRect& rect) const;
+
     UIRoot& m_root;
     String m_strSkin;
     String m_strFace;

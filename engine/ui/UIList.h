@@ -29,12 +29,13 @@ protected:
     void Keys(UIKeys& keys) override;
 
 private:
+    int _GetCount() const { return static_cast<int>(m_aEntries.size()); }
     UIRect _GetEntryRect(int index) const;
     int _GetEntryAt(Vector2i position) const;
     void _Choose(int index);
 
     std::vector<String> m_aEntries;
-    std::vector<UITextPart> m_aEntryLabels;
+    std::vector<WString> m_aWideEntries;
     UIFacePart m_arrow;
     UIFacePart m_popup;
     UIFacePart m_row;

@@ -37,6 +37,11 @@ struct UIRect {
     UIRect Intersection(const UIRect& r) const {
         return {std::max(left, r.left), std::max(top, r.top), std::min(right, r.right), std::min(bottom, r.bottom)};
     }
+    UIRect Union(const UIRect& r) const {
+        return {std::min(left, r.left), std::min(top, r.top), std::max(right, r.right), std::max(bottom, r.bottom)};
+    }
+    // The top of something that high, in the middle of this.
+    int CenteredTop(int height) const { return top + (GetHeight() - height) / 2; }
     bool operator==(const UIRect&) const = default;
 };
 

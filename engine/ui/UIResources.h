@@ -28,7 +28,7 @@ struct UIResources {
     float m_fTooltipDelay = 0.5f;
 
     void Keys(UIKeys& keys);
-    void Save(TreeNode& node) const;
+    void Save(TreeNode& node);
 };
 
 }  // namespace X7

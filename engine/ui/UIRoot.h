@@ -68,6 +68,7 @@ private:
     friend class UIArea;
     friend class UILayoutReader;
 
+    bool _Load(const TreeNode& node, const String& source);
     void _OnResourcesChanged();
 
     GUtWeak<IGraphics> m_pGraphics;

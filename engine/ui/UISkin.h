@@ -13,6 +13,7 @@
 
 namespace X7 {
 
+class IFont;
 class IGraphics;
 class ITexture;
 class TreeNode;
@@ -37,6 +38,7 @@ struct UIFace {
     String m_strText;
     WString m_strWideText;
     String m_strFont;
+    GUtWeak<IFont> m_pFont;
     Color4ub m_color{255, 255, 255};
 
     bool HasLook(UILook look) const { return look == UILook::Normal || m_aLooks[static_cast<size_t>(look) - 1]; }

@@ -33,10 +33,12 @@ protected:
 
 private:
     bool _IsUpright() const { return GetRect().GetHeight() > GetRect().GetWidth(); }
+    int _GetLength() const { return std::max(GetRect().GetWidth(), GetRect().GetHeight()); }
     int _GetKnobLength() const;
     int _GetTravel() const;
     // From the end that means 0.
     int _GetDistance(Vector2i position) const;
+    int _GetKnobDistance() const;
     UIRect _GetKnobRect() const;
     void _DragTo(Vector2i position);
 

@@ -54,6 +54,7 @@ private:
     UIRect _GetTextBox() const { return GetRect().Inset(m_style.GetPadding()); }
     IFont* _GetFont(const Paragraph& paragraph) const;
     int _GetHiddenHeight() const { return std::max(m_iTextHeight - _GetTextBox().GetHeight(), 0); }
+    void _Add(Paragraph paragraph);
     void _Wrap(Paragraph& paragraph);
     void _WrapAll();
     void _Count(const Paragraph& paragraph, int sign);

@@ -1,11 +1,17 @@
 // A number that moves evenly to a target over time, and ends exactly on it.
 #pragma once
 
+#include <algorithm>
 #include <chrono>
 
 #include "platform/Clock.h"
 
 namespace X7 {
+
+// From 0 to 1, whatever comes in.
+inline float ClampToUnit(float value) {
+    return value > 0 ? std::min(value, 1.0f) : 0;
+}
 
 inline float SecondsSince(platform::Duration start) {
     return std::chrono::duration<float>(platform::Now() - start).count();

@@ -77,7 +77,7 @@ def surfaces():
     face("Paper", plate(PAPER, MUTED), border=6)
     face("Tooltip", plate(0x0E151FF4, BRIGHT_EDGE), border=6)
     face("Badge", plate(RED, radius=8, size=(18, 16)), border=(8, 0, 8, 0))
-    for name, colour in (("White", WHITE), ("Line", EDGE), ("Shade", 0x060A108C), ("Caret", TEXT),
+    for name, colour in (("White", WHITE), ("Line", EDGE), ("Shade", 0x060A108C), ("Caret", WHITE),
                          ("Selection", with_alpha(ACCENT, 0.55))):
         face(name, solid(colour))
 
