@@ -6,7 +6,9 @@
 namespace X7 {
 
 UI::UI(IGraphics* graphics, IAudio* audio)
-    : UIRoot(graphics, audio), m_pQueue(std::make_unique<UIDrawQueue>()), m_pTooltip(std::make_unique<UITooltip>(*this)) {}
+    : UIRoot(graphics, audio),
+      m_pQueue(std::make_unique<UIDrawQueue>()),
+      m_pTooltip(std::make_unique<UITooltip>(*this)) {}
 
 UI::~UI() = default;
 

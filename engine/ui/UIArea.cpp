@@ -47,7 +47,8 @@ UIArea* UIArea::GetOrCreateChild(std::string_view typeName, std::string_view nam
 
 std::vector<std::unique_ptr<UIArea>>::iterator UIArea::_FindInParent() const {
     auto& siblings = m_pParent->m_aChildren;
-    return std::find_if(siblings.begin(), siblings.end(), [this](const auto& sibling) { return sibling.get() == this; });
+    return std::find_if(siblings.begin(), siblings.end(),
+                        [this](const auto& sibling) { return sibling.get() == this; });
 }
 
 void UIArea::Destroy() {

@@ -42,7 +42,8 @@ void UIDrawQueue::Flush(IGraphics& graphics) {
     }
 }
 
-void UIDrawQueue::AddPicture(ITexture& texture, const UIRect& source, const UIRect& target, Color4ub tint, const UIInsets& border) {
+void UIDrawQueue::AddPicture(ITexture& texture, const UIRect& source, const UIRect& target, Color4ub tint,
+                             const UIInsets& border) {
     if (texture.GetSize().IsZero() || target.IsEmpty()) return;
     const Vector2f size(texture.GetSize());
     const auto u = Slice(source.left, source.right, border.left, border.right);
@@ -68,14 +69,16 @@ void UIDrawQueue::AddText(IFont& font, std::u16string_view text, int left, int t
         } else if (const Glyph* glyph = font.GetGlyph(text[index])) {
             const int x = pen + glyph->bearing.x;
             const int y = baseline - glyph->bearing.y;
-            _AddQuad(glyph->page, {x, y, x + glyph->size.x, y + glyph->size.y}, glyph->topLeft, glyph->bottomRight, color);
+            _AddQuad(glyph->page, {x, y, x + glyph->size.x, y + glyph->size.y}, glyph->topLeft, glyph->bottomRight,
+                     color);
             pen += glyph->advance;
         }
     }
     _EndItem();
 }
 
-void UIDrawQueue::_AddQuad(ITexture* texture, const UIRect& target, Vector2f topLeft, Vector2f bottomRight, Color4ub color) {
+void UIDrawQueue::_AddQuad(ITexture* texture, const UIRect& target, Vector2f topLeft, Vector2f bottomRight,
+                           Color4ub color) {
     const UIRect shown = target.Intersection(m_clip);
     if (shown.IsEmpty()) return;
     if (texture != m_pItemTexture) _EndItem();

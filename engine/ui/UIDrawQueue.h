@@ -36,7 +36,8 @@ public:
     };
 
     // Stretches `source`, in pixels of the texture, over `target`; the border keeps its size.
-    void AddPicture(ITexture& texture, const UIRect& source, const UIRect& target, Color4ub tint, const UIInsets& border = {});
+    void AddPicture(ITexture& texture, const UIRect& source, const UIRect& target, Color4ub tint,
+                    const UIInsets& border = {});
     // One line, from its top left corner.
     void AddText(IFont& font, std::u16string_view text, int left, int top, Color4ub color, bool colorTags = true);
 

@@ -205,7 +205,9 @@ void UIInput::_Refresh() {
     m_strShown.clear();
     for (const gbk::Char character : gbk::Chars(GetText())) {
         const bool isAscii = !gbk::IsLeadByte(character.bytes[0]);
-        m_strShown += m_bMasked ? kMaskDot : isAscii ? static_cast<char16_t>(character.bytes[0]) : AnsiToWide(character.bytes)[0];
+        m_strShown += m_bMasked ? kMaskDot
+                      : isAscii ? static_cast<char16_t>(character.bytes[0])
+                                : AnsiToWide(character.bytes)[0];
     }
 
     const int room = std::max(_GetTextBox().GetWidth() - kCaretWidth, 0);
@@ -242,7 +244,10 @@ size_t UIInput::_GetPositionAt(int x) const {
 
 void UIInput::OnDraw(UIDrawQueue& queue) const {
     const bool focused = HasKeyboardFocus();
-    const UILook look = !ReceivesEvents() ? UILook::Disabled : focused ? UILook::Pressed : IsHovered() ? UILook::Hover : UILook::Normal;
+    const UILook look = !ReceivesEvents() ? UILook::Disabled
+                        : focused         ? UILook::Pressed
+                        : IsHovered()     ? UILook::Hover
+                                          : UILook::Normal;
     GetPicture().Draw(queue, GetRect(), look);
     IFont* font = GetFont();
     if (!font) return;
@@ -251,7 +256,9 @@ void UIInput::OnDraw(UIDrawQueue& queue) const {
     const int height = static_cast<int>(font->GetSize());
     const int left = _GetTextLeft();
     const int top = _GetTextBox().CenteredTop(height);
-    const auto span = [&](int from, int to) { return UIRect{left + from, top - kMarkOverhang, left + to, top + height + kMarkOverhang}; };
+    const auto span = [&](int from, int to) {
+        return UIRect{left + from, top - kMarkOverhang, left + to, top + height + kMarkOverhang};
+    };
 
     if (focused) {
         m_selection.Draw(queue, span(_GetOffset(_GetSelectionStart()), _GetOffset(_GetSelectionEnd())));

@@ -114,7 +114,8 @@ UIArea* UILayoutReader::_ReadChild(UIArea& parent, const TreeNode& node, const S
         _Fail("unknown widget type", node.GetName());
     } else if (name.IsEmpty()) {
         _Fail("a name is missing for the top-level", node.GetName());
-    } else if (UIArea* child = parent.GetOrCreateChild(node.GetName(), name, false); !child->IsOfClass(node.GetName())) {
+    } else if (UIArea* child = parent.GetOrCreateChild(node.GetName(), name, false);
+               !child->IsOfClass(node.GetName())) {
         _Fail("a widget of another type already has the name", name);
     } else {
         ReadWidget(*child, node);
@@ -144,7 +145,8 @@ void UILayoutReader::_ReadBody(UIArea& area, const TreeNode& node, WidgetState& 
         if (IsWidgetType(key.GetName())) {
             // Numbering the unnamed lets a second load find them again.
             const bool named = key.GetValue().HasValue();
-            _ReadChild(area, key, named ? key.GetValue().ToString() : String::Formatted("#%d", ++state.unnamedChildren));
+            _ReadChild(area, key,
+                       named ? key.GetValue().ToString() : String::Formatted("#%d", ++state.unnamedChildren));
         } else if (key.GetName() == "Style") {
             _ReadStyle(area, key.GetValue().ToString(), state);
         } else if (const auto placed = state.ReadPlacement(UIKeys::Reading(key, m_root), area.GetRegion());
@@ -162,7 +164,8 @@ void UILayoutReader::_ReadStyle(UIArea& area, const String& name, WidgetState& s
     if (found == styles.end()) return _Fail("unknown style", name);
 
     const TreeNode& style = found->second.node;
-    if (std::find(m_aPlace.begin(), m_aPlace.end(), &style) != m_aPlace.end()) return _Fail("endless use of the style", name);
+    if (std::find(m_aPlace.begin(), m_aPlace.end(), &style) != m_aPlace.end())
+        return _Fail("endless use of the style", name);
     _ReadBody(area, style, state);
 }
 

@@ -16,7 +16,8 @@ constexpr UIInsets kTextPadding{9, 0, 0, 0};
 
 }  // namespace
 
-UIList::UIList(UIRoot& root) : UICaptionedArea(root), m_arrow(root, "Arrow Down"), m_popup(root, "Popup"), m_row(root, "Row") {
+UIList::UIList(UIRoot& root)
+    : UICaptionedArea(root), m_arrow(root, "Arrow Down"), m_popup(root, "Popup"), m_row(root, "Row") {
     SetFace("Button");
     SetReceivesEvents(true);
     GetLabel().SetPadding(kTextPadding);

@@ -40,8 +40,10 @@ void UIRegion::CopyAnchors(const UIRegion& other) {
 }
 
 void UIRegion::Compute(const UIRect& parent) {
-    m_rect = {Place(GetLeftAnchor(), parent.left, parent.GetWidth()), Place(GetTopAnchor(), parent.top, parent.GetHeight()),
-              Place(GetRightAnchor(), parent.left, parent.GetWidth()), Place(GetBottomAnchor(), parent.top, parent.GetHeight())};
+    m_rect = {Place(GetLeftAnchor(), parent.left, parent.GetWidth()),
+              Place(GetTopAnchor(), parent.top, parent.GetHeight()),
+              Place(GetRightAnchor(), parent.left, parent.GetWidth()),
+              Place(GetBottomAnchor(), parent.top, parent.GetHeight())};
     m_bDirty = false;
 }
 

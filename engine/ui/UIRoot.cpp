@@ -9,7 +9,11 @@
 namespace X7 {
 
 UIRoot::UIRoot(IGraphics* graphics, IAudio* audio)
-    : m_pGraphics(graphics), m_pAudio(audio), m_pResources(std::make_unique<UIResources>()), m_desktop(*this), m_router(m_desktop) {}
+    : m_pGraphics(graphics),
+      m_pAudio(audio),
+      m_pResources(std::make_unique<UIResources>()),
+      m_desktop(*this),
+      m_router(m_desktop) {}
 
 UIRoot::~UIRoot() = default;
 
@@ -40,12 +44,13 @@ void UIRoot::UpdateLayout() {
 
 bool UIRoot::Update() {
     const GUtWeak<UIRoot> self = this;
-    // By index, because a slot that is fired here may start further animations.
-    for (size_t index = 0; index < m_aAnimating.size(); ++index) {
+    // By index, because a slot that is fired here may start further animations, for the next frame.
+    for (size_t index = 0, count = m_aAnimating.size(); index < count; ++index) {
         if (UIArea* area = m_aAnimating[index]) area->Animate();
         if (!self) return false;
     }
-    std::erase_if(m_aAnimating, [](UIArea* area) { return !area || !(area->m_bAnimationQueued = area->IsAnimating()); });
+    std::erase_if(m_aAnimating,
+                  [](UIArea* area) { return !area || !(area->m_bAnimationQueued = area->IsAnimating()); });
 
     UpdateLayout();
     m_router.Update(m_pResources->m_fTooltipDelay);

@@ -112,7 +112,8 @@ bool UIRouter::_OnMouseRelease(Vector2i position, uint16_t key) {
     m_keys[key] = false;
     m_consumed[key] = false;
 
-    const bool consumed = _Offer(_CollectAncestry(m_pCapture), [&](UIArea& area) { return area.OnKey(position, key, false); });
+    const bool consumed =
+        _Offer(_CollectAncestry(m_pCapture), [&](UIArea& area) { return area.OnKey(position, key, false); });
     if (self && !IsAnyMouseButtonDown()) _SetCapture(nullptr);
     return consumed || pressConsumed;
 }
@@ -130,7 +131,8 @@ bool UIRouter::OnMouseMove(Vector2i position, Vector2i movement) {
     m_vMouse = position;
     _UpdateHover();
     if (!self) return true;
-    return _Offer(_CollectAncestry(m_pCapture ? m_pCapture : m_pHovered), [&](UIArea& area) { return area.OnMouseMove(position, movement); });
+    return _Offer(_CollectAncestry(m_pCapture ? m_pCapture : m_pHovered),
+                  [&](UIArea& area) { return area.OnMouseMove(position, movement); });
 }
 
 void UIRouter::Update(float tooltipDelay) {

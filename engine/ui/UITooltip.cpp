@@ -27,7 +27,8 @@ void UITooltip::Draw(UIDrawQueue& queue, const UIArea* owner) {
     m_background.Draw(queue, m_rect);
     int top = m_rect.top + kPadding.y;
     for (const UITextLine& line : m_aLines) {
-        queue.AddText(*font, m_strWideText.View().substr(line.start, line.length), m_rect.left + kPadding.x, top, line.color);
+        queue.AddText(*font, m_strWideText.View().substr(line.start, line.length), m_rect.left + kPadding.x, top,
+                      line.color);
         top += m_iLineHeight;
     }
 }

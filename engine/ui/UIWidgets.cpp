@@ -10,11 +10,13 @@ struct WidgetType {
 };
 
 template <class Widget>
-constexpr WidgetType kType = {Widget::kTypeName, [](UIRoot& root) -> std::unique_ptr<UIArea> { return std::make_unique<Widget>(root); }};
+constexpr WidgetType kType = {Widget::kTypeName,
+                              [](UIRoot& root) -> std::unique_ptr<UIArea> { return std::make_unique<Widget>(root); }};
 
 constexpr WidgetType kTypes[] = {
-    kType<UIArea>, kType<UIAnimatedFrame>, kType<UIWindow>, kType<UIButton>, kType<UILabel>, kType<UIInput>, kType<UITextArea>,
-    kType<UIList>, kType<UIAnimatedSlider>, kType<UISubPicture>, kType<UICheckbox>, kType<UIPicture>, kType<UIMovieClip>,
+    kType<UIArea>,     kType<UIAnimatedFrame>, kType<UIWindow>,    kType<UIButton>,         kType<UILabel>,
+    kType<UIInput>,    kType<UITextArea>,      kType<UIList>,      kType<UIAnimatedSlider>, kType<UISubPicture>,
+    kType<UICheckbox>, kType<UIPicture>,       kType<UIMovieClip>,
 };
 
 const WidgetType* FindType(std::string_view name) {
