@@ -34,7 +34,7 @@ bool GScMapMsgT::Serialize(GDsStub& stub, GScConnectedSyncMap& view) {
                           view.SyncTypeID());
     }
 
-    if (count > 0 && !(countField.Fill(count) && stub.Send(*this))) return false;
+    if (count > 0 && !(countField.Fill(count) && GScSend(stub, *this))) return false;
     pending.erase(pending.begin(), next);
     return count > 0;
 }

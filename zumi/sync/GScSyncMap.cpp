@@ -34,7 +34,7 @@ GScSyncMap::~GScSyncMap() {
 }
 
 bool GScSyncMap::SendConnectMsg(GDsStub& stub) {
-    if (!stub.Send(GScMapMsgConnect(SyncTypeID(), GetVersion()))) return false;
+    if (!GScSend(stub, GScMapMsgConnect(SyncTypeID(), GetVersion()))) return false;
     m_pContainers->SetOwnsElements(true);
     m_staleIDs.clear();
     for (const auto& entry : m_pContainers->Entries()) m_staleIDs.insert(entry.first);
@@ -42,7 +42,7 @@ bool GScSyncMap::SendConnectMsg(GDsStub& stub) {
 }
 
 bool GScSyncMap::SendDisconnectMsg(GDsStub& stub) {
-    return GetSyncSystem() && stub.Send(GScMapMsgDisconnect(SyncTypeID(), GetVersion()));
+    return GetSyncSystem() && GScSend(stub, GScMapMsgDisconnect(SyncTypeID(), GetVersion()));
 }
 
 bool GScSyncMap::InsertContainer(int32_t id, GScContainer* container) {

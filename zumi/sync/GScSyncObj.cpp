@@ -21,11 +21,12 @@ GScSyncObj::~GScSyncObj() {
 }
 
 bool GScSyncObj::SendConnectMsg(GDsStub& stub) {
-    return GetSyncSystem() && stub.Send(GScMsgConnect(SyncTypeID(), m_iDownloadLevel, m_iUploadLevel, GetVersion()));
+    return GetSyncSystem() &&
+           GScSend(stub, GScMsgConnect(SyncTypeID(), m_iDownloadLevel, m_iUploadLevel, GetVersion()));
 }
 
 bool GScSyncObj::SendDisconnectMsg(GDsStub& stub) {
-    return GetSyncSystem() && stub.Send(GScMsgDisconnect(SyncTypeID(), GScBase::DISCONNECT_BY_PEER, GetVersion()));
+    return GetSyncSystem() && GScSend(stub, GScMsgDisconnect(SyncTypeID(), GScBase::DISCONNECT_BY_PEER, GetVersion()));
 }
 
 std::unique_ptr<GScElement> GScSyncObj::CreateElement(GScElementType type) const {
@@ -156,7 +157,7 @@ void GScSyncObj::_SwitchSyncRoleProcess(int /*timerIndex*/, float /*elapsed*/) {
     if (!GUtCheck(GetSyncSystem(), "GetSyncSystem()") || m_eSwitchState != SwitchState::ToSend) return;
     if (GDsStub* stub = FindStub(m_switchStubID)) {
         // There is no time-out, so a request that could not be sent is tried again at the next pass.
-        if (stub->Send(GScMsgSwitchSyncRoleFromProxy(SyncTypeID(), m_iSwitchDownloadLevel, m_iSwitchUploadLevel))) {
+        if (GScSend(*stub, GScMsgSwitchSyncRoleFromProxy(SyncTypeID(), m_iSwitchDownloadLevel, m_iSwitchUploadLevel))) {
             m_eSwitchState = SwitchState::Waiting;
         }
         return;

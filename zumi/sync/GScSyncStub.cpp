@@ -1,8 +1,8 @@
 #include "zumi/sync/GScSyncStub.h"
 
 #include "zumi/Utility/GUtLog.h"
-#include "zumi/Utility/GUtSystem.h"
 #include "zumi/distributed/GDsStub.h"
+#include "zumi/math/GMhRandom.h"
 #include "zumi/sync/GScMapMessages.h"
 #include "zumi/sync/GScMessages.h"
 #include "zumi/sync/GScSyncSystem.h"
@@ -41,7 +41,7 @@ void ContinueFirstTransfer(GDsStub& stub, GScConnectedSyncMap& view) {
     if (!GUtCheck(map, "pSyncMap")) return;
     if (!map->IsOwner()) return view.SetConnected(true);
     SendInserts(stub, view);
-    view.SetConnected(view.GetPendingInserts().empty() && stub.Send(GScMapMsgConnected(view.SyncTypeID())));
+    view.SetConnected(view.GetPendingInserts().empty() && GScSend(stub, GScMapMsgConnected(view.SyncTypeID())));
 }
 
 }  // namespace
@@ -50,7 +50,7 @@ void ContinueFirstTransfer(GDsStub& stub, GScConnectedSyncMap& view) {
 GScSyncStub::GScSyncStub(const GUtIntTypeIntID& identity, GScSyncSystem& system, float updateInterval)
     : m_identity(identity),
       m_system(system),
-      m_fTimer(GUtRandFloat(0, updateInterval)),
+      m_fTimer(GMhRandFloat(0, updateInterval)),
       m_fUpdateInterval(updateInterval) {}
 
 void GScSyncStub::SetStub(GDsStub* stub) {
@@ -101,7 +101,7 @@ void GScSyncStub::SendBatches(GDsStub& stub, Msg& msg) {
     msg.ClearUndoMarks(*this);
     msg.SetSendComplete(false);
     while (!msg.IsSendComplete() && !m_bSendFailed) {
-        m_bSendFailed = msg.Serialize(*this) && !stub.Send(msg);
+        m_bSendFailed = msg.Serialize(*this) && !GScSend(stub, msg);
         msg.ResetData();
     }
     if (m_bSendFailed) msg.UndoSerializeTo(*this);

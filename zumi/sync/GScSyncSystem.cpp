@@ -18,6 +18,10 @@ GUtIntTypeIntID GScIdentityOf(const GDsStub& stub) {
     return {stub.StubType(), stub.StubID()};
 }
 
+bool GScSend(GDsStub& stub, GDsMsg& msg) {
+    return stub.IsLinkConnected() && stub.Send(msg);
+}
+
 GScSyncSystem::GScSyncSystem(float stubUpdateInterval)
     : m_registry(kBorrowsElements),
       m_connecting(kBorrowsElements),
@@ -157,7 +161,7 @@ void GScSyncSystem::SyncLevelChanged(const GScSyncObj& object) {
     const int uploadLevel = object.GetUploadLevel();
     if (object.ConnectionState() == GScSyncBase::CON_STATE_CONNECTED) {
         if (GDsStub* owner = FindStub(object.ConnectSyncStubID())) {
-            owner->Send(GScMsgSyncLevelChanged(object.SyncTypeID(), downloadLevel, uploadLevel));
+            GScSend(*owner, GScMsgSyncLevelChanged(object.SyncTypeID(), downloadLevel, uploadLevel));
         }
     }
     for (GScSyncStub* syncStub : m_syncStubs) {

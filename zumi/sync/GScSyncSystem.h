@@ -31,6 +31,13 @@ struct GScMsgSyncLevelChanged;
 // How replication names a peer: by the stub's type and its stub ID.
 GUtIntTypeIntID GScIdentityOf(const GDsStub& stub);
 
+// Replication sends through these. A stub that finds its link gone disconnects inside Send(), which would delete sync
+// stubs, views and objects under the sender; so these only fail then, and leave the disconnect to the stub's next pass.
+bool GScSend(GDsStub& stub, GDsMsg& msg);
+inline bool GScSend(GDsStub& stub, GDsMsg&& msg) {
+    return GScSend(stub, msg);
+}
+
 class GScSyncSystem : public GDsSystem {
 public:
     using SyncStubs = GUtSafePtrMap<GUtIntTypeIntID, GScSyncStub>;

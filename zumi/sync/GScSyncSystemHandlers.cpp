@@ -29,7 +29,7 @@ void RefuseSwitch(GDsStub& stub, const char* title, int32_t syncTypeID, GScBase:
     } else {
         debug_out.Warning(title, "Can't hand over the content of SyncObj - id:%d", syncTypeID);
     }
-    stub.Send(GScMsgSwitchSyncRoleFailRslt(syncTypeID, failure));
+    GScSend(stub, GScMsgSwitchSyncRoleFailRslt(syncTypeID, failure));
 }
 
 void ApplyDisconnect(GScSyncBase& base, GDsStub& stub, int reason, uint16_t version) {
@@ -67,7 +67,7 @@ void GScSyncSystem::OnSyncObjConnect(const GScMsgConnect& msg, GDsStub* stub) {
     GScSyncObj* object = FindSyncObj(msg.m_iSyncTypeID);
     if (!object) {
         debug_out.DisplayMsg(kNoBox, title, "can't find SyncObj - id:%d, ignore this message !", msg.m_iSyncTypeID);
-        stub->Send(GScMsgDisconnect(msg.m_iSyncTypeID, GScBase::DISCONNECT_NOT_FOUND));
+        GScSend(*stub, GScMsgDisconnect(msg.m_iSyncTypeID, GScBase::DISCONNECT_NOT_FOUND));
         return;
     }
     // A proxy may pass the object on to others, but not back to its owner.
@@ -134,7 +134,7 @@ void GScSyncSystem::OnSyncObjSwitchSyncRoleFromProxy(const GScMsgSwitchSyncRoleF
     if (!view) return;
 
     GScMsgUpdateOneSyncObj handOver;
-    if (!handOver.Serialize(*object, *view) || !stub->Send(handOver)) {
+    if (!handOver.Serialize(*object, *view) || !GScSend(*stub, handOver)) {
         // Stepping down now would leave the object without an owner.
         view->UndoElements();
         return RefuseSwitch(*stub, title, msg.m_iSyncTypeID, GScBase::SW_SR_UNSPECIFIED);
@@ -182,7 +182,7 @@ void GScSyncSystem::OnSyncMapConnect(const GScMapMsgConnect& msg, GDsStub* stub)
             WarnOfWrongSender(title, *map, *stub);
         else
             LogUnknownMap(title, msg.m_iSyncTypeID);
-        stub->Send(GScMapMsgDisconnect(msg.m_iSyncTypeID));
+        GScSend(*stub, GScMapMsgDisconnect(msg.m_iSyncTypeID));
         return;
     }
 
