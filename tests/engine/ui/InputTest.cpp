@@ -71,9 +71,9 @@ TEST_F(Input, TheMouseSelectsAndALongTextScrolls) {
 
 TEST_F(Input, TheCharSlotFiltersBeforeAndHearsAfter) {
     input->GetEvents().m_onChar = {this, [this](UIArea* area, char16_t character) {
-        Note(area, ":" + Text());
-        return IsDigit(character);
-    }};
+                                       Note(area, ":" + Text());
+                                       return IsDigit(character);
+                                   }};
     input->GetEvents().m_onKey = {this, [this](UIArea* area, auto...) { return Note(area, "=" + Text()), false; }};
     player.Type(u"1x2");
     EXPECT_TRUE(player.Press(Key::Backspace));

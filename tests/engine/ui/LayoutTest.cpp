@@ -89,8 +89,11 @@ TEST_F(Layout, MistakesAreLoggedWithFileAndPlaceAndTheRestIsLoaded) {
     for (const auto& [keys, message] : cases) {
         const test::LogCapture log;
         ui->Clear();
-        String::Formatted("//X7A\nUI {\nLoadSkin = ui/skin\nStyle = Loop { Area { Style = Loop } }\n"
-                          "Layout { Frame = F { Button = B { %s }\nLabel = After } } }", keys).SaveFile("bad.cs");
+        String::Formatted(
+            "//X7A\nUI {\nLoadSkin = ui/skin\nStyle = Loop { Area { Style = Loop } }\n"
+            "Layout { Frame = F { Button = B { %s }\nLabel = After } } }",
+            keys)
+            .SaveFile("bad.cs");
         EXPECT_FALSE(ui->LoadUIFile("bad"));
         EXPECT_TRUE(log.Contains(message)) << log.Text();
         EXPECT_NE(ui->FindArea("After"), nullptr);

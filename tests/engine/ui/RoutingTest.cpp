@@ -61,10 +61,10 @@ TEST_F(Routing, SetFocusHandsOverTheDragAndFiresOnlyOnAChange) {
     drag.m_onMouseMove = {this, [this](UIArea* area, Vector2i, Vector2i) { return Note(area, " moved"), true; }};
     drag.m_onFocus = {this, [this](UIArea* area, bool) { return Note(area, " focused"), area->SetFocus(), true; }};
     Get("Slot").GetEvents().m_onKey = {this, [this](UIArea*, Vector2i, uint16_t, bool) {
-        Get("Drag").Show(0.15f);
-        Get("Drag").SetFocus();
-        return true;
-    }};
+                                           Get("Drag").Show(0.15f);
+                                           Get("Drag").SetFocus();
+                                           return true;
+                                       }};
     player.Drag({10, 10}, {300, 300});
     EXPECT_EQ(TakeNotes(), "Drag focused Drag moved Drag-");
     EXPECT_FALSE(Get<UIButton>("Slot").IsPressed());
@@ -74,7 +74,8 @@ TEST_F(Routing, SetFocusHandsOverTheDragAndFiresOnlyOnAChange) {
 TEST_F(Routing, OnlyTheTopmostIsHoveredAndItsTooltipWaits) {
     Load("Frame = F { Button = B { Rect = 0 0 50 50; Tooltip = Hint } }");
     for (const char* name : {"F", "B"}) {
-        Get(name).GetEvents().m_onMouseOver = {this, [this](UIArea* area, bool in) { return Note(area, in ? "<" : ">"), true; }};
+        Get(name).GetEvents().m_onMouseOver = {
+            this, [this](UIArea* area, bool in) { return Note(area, in ? "<" : ">"), true; }};
     }
     player.MoveTo({10, 10});
     Pass(0.4);
@@ -84,7 +85,8 @@ TEST_F(Routing, OnlyTheTopmostIsHoveredAndItsTooltipWaits) {
     player.MoveTo({100, 100});
     EXPECT_EQ(TakeNotes(), "B< B> F<");
 
-    Get("B").GetEvents().m_onTooltip = {this, [this](UIArea* area, bool on) { return Note(area, on ? " tip" : " untip"), true; }};
+    Get("B").GetEvents().m_onTooltip = {
+        this, [this](UIArea* area, bool on) { return Note(area, on ? " tip" : " untip"), true; }};
     player.MoveTo({10, 10});
     Pass(1);
     EXPECT_EQ(ui->GetRouter().GetTooltipArea(), nullptr);
@@ -104,8 +106,8 @@ TEST_F(Routing, AWindowIsRaisedByAPressWithinAndDraggedByItsBar) {
 
 // The sanitizer is the judge here: the n-th slot to fire deletes something, for every n.
 TEST_F(Routing, AnySlotMayDeleteItsWidgetOrTheUI) {
-    const std::function<void(UIArea*)> deeds[] = {
-        [](UIArea* area) { area->Destroy(); }, [this](UIArea*) { ui->Clear(); }, [this](UIArea*) { ui.reset(); }};
+    const std::function<void(UIArea*)> deeds[] = {[](UIArea* area) { area->Destroy(); },
+                                                  [this](UIArea*) { ui->Clear(); }, [this](UIArea*) { ui.reset(); }};
     for (const char* type : {"Window", "Frame", "Checkbox", "Input", "Slider", "List", "Text Area"}) {
         for (const auto& deed : deeds) {
             int countdown = 0;
@@ -116,17 +118,20 @@ TEST_F(Routing, AnySlotMayDeleteItsWidgetOrTheUI) {
                 Load(std::string("Frame = F {") + type + " = W { Rect = 0 0 100 20 } }");
                 if (auto* list = UICast<UIList>(&Get("W"))) list->SetEntries({"a", "b"});
                 if (auto* slider = UICast<UISlider>(&Get("W"))) slider->SetValue(1);
-                const auto strike = [&](UIArea* area, auto...) { return --countdown == 0 ? (deed(area), false) : countdown % 2 != 0; };
+                const auto strike = [&](UIArea* area, auto...) {
+                    return --countdown == 0 ? (deed(area), false) : countdown % 2 != 0;
+                };
                 for (const char* name : {"F", "W"}) {
-                    Get(name).GetEvents() = {{this, strike}, {this, strike}, {this, strike}, {this, strike}, {this, strike},
-                                             {this, strike}, {this, strike}, {this, strike}, {this, strike}};
+                    Get(name).GetEvents() = {{this, strike}, {this, strike}, {this, strike},
+                                             {this, strike}, {this, strike}, {this, strike},
+                                             {this, strike}, {this, strike}, {this, strike}};
                 }
                 test::UIDriver hand(*ui);
                 const std::function<void()> steps[] = {
-                    [&] { hand.MoveTo({10, 10}); }, [&] { Pass(1); },           [&] { hand.Press(); },
-                    [&] { hand.MoveTo({50, 10}); }, [&] { hand.Release(); },    [&] { hand.Type(u"x"); },
-                    [&] { hand.Press(Key::Down); }, [&] { hand.Wheel(1); },     [&] { hand.MoveTo({300, 300}); },
-                    [&] { hand.Press(); },          [&] { hand.Release(); },    [&] { Pass(1); }};
+                    [&] { hand.MoveTo({10, 10}); }, [&] { Pass(1); },        [&] { hand.Press(); },
+                    [&] { hand.MoveTo({50, 10}); }, [&] { hand.Release(); }, [&] { hand.Type(u"x"); },
+                    [&] { hand.Press(Key::Down); }, [&] { hand.Wheel(1); },  [&] { hand.MoveTo({300, 300}); },
+                    [&] { hand.Press(); },          [&] { hand.Release(); }, [&] { Pass(1); }};
                 for (const auto& step : steps) {
                     if (ui) step();
                 }

@@ -30,7 +30,9 @@ protected:
         ASSERT_TRUE(ui.LoadUIFile("gallery"));
     }
     template <class Widget>
-    Widget& Get(const char* name) { return *UICast<Widget>(ui.FindArea(name)); }
+    Widget& Get(const char* name) {
+        return *UICast<Widget>(ui.FindArea(name));
+    }
     Image Frame() {
         ui.Update();
         return screen.Frame([this] { ui.Render(); });
@@ -55,7 +57,8 @@ TEST_F(OnScreen, TheGalleryDrawsTheSameAfterSavingAndLoading) {
     ASSERT_TRUE(ui.LoadUIFile("saved"));
     const Image second = Frame();
     for (int y = 0; y < first.GetHeight(); ++y) {
-        for (int x = 0; x < first.GetWidth(); ++x) ASSERT_TRUE(test::IsNear(first.At(x, y), second.At(x, y))) << x << ' ' << y;
+        for (int x = 0; x < first.GetWidth(); ++x)
+            ASSERT_TRUE(test::IsNear(first.At(x, y), second.At(x, y))) << x << ' ' << y;
     }
 
     Get<UIInput>("Account").SetFocus();
@@ -70,9 +73,12 @@ TEST_F(OnScreen, TheGalleryDrawsTheSameAfterSavingAndLoading) {
 }
 
 TEST_F(OnScreen, BatchingKeepsTheOrderOfWhatOverlaps) {
-    Load("SubPicture = A { Rect = 0 0 100 40; Face = White; Label { Text = \"国国国国\"; Font = Global 24; Color = 0xFF0000 } }"
-         "SubPicture = B { Rect = 48 0 100 40; Face = White; Tint = 0x0000FF }"
-         "Area = C { Rect = 0 100 50 50; Alpha = 0.5; Clip = true; SubPicture { Rect = 0 0 99 99; Face = White; Alpha = 0.5 } }");
+    Load(
+        "SubPicture = A { Rect = 0 0 100 40; Face = White; Label { Text = \"国国国国\"; Font = Global 24; Color = "
+        "0xFF0000 } }"
+        "SubPicture = B { Rect = 48 0 100 40; Face = White; Tint = 0x0000FF }"
+        "Area = C { Rect = 0 100 50 50; Alpha = 0.5; Clip = true; SubPicture { Rect = 0 0 99 99; Face = White; Alpha = "
+        "0.5 } }");
     const Image frame = Frame();
     EXPECT_GT(test::CountPixels(frame, {0, 0}, {48, 40}, kRed, 60), 100);
     EXPECT_EQ(test::CountPixels(frame, {48, 0}, {148, 40}, kBlue), 100 * 40);
@@ -97,7 +103,8 @@ TEST_F(OnScreen, TheClipboardPassesTheFilterAndNeverGetsAPassword) {
     Load("Input = Plain { Text = \"a中1\" }; Input = Secret { Mask = true }");
     auto& plain = Get<UIInput>("Plain");
     auto& secret = Get<UIInput>("Secret");
-    secret.GetEvents().m_onChar = UIEventHandler::OnChar::Unowned([](UIArea*, char16_t character) { return character != u'a'; });
+    secret.GetEvents().m_onChar =
+        UIEventHandler::OnChar::Unowned([](UIArea*, char16_t character) { return character != u'a'; });
     plain.SetFocus();
     player.Tap(Key::A, Key::LeftControl);
     player.Tap(Key::X, Key::LeftControl);
@@ -142,7 +149,8 @@ public:
 TEST(Sounds, AWindowPlaysOneWhenItOpensOrCloses) {
     ListeningAudio audio;
     UI ui(nullptr, &audio);
-    ASSERT_TRUE(test::LoadUIText(ui, "Sound = window { open = up; close = down }; Layout { Window = W { Alpha = 0 } }"));
+    ASSERT_TRUE(
+        test::LoadUIText(ui, "Sound = window { open = up; close = down }; Layout { Window = W { Alpha = 0 } }"));
     UIArea& window = *ui.FindArea("W");
     window.Hide();
     window.Show(0.15f);

@@ -36,11 +36,13 @@ protected:
     // Notes the widget's key events as "name+" and "name-".
     void NoteKeys(const char* name, bool consume = true) {
         Get(name).GetEvents().m_onKey = {this, [this, consume](UIArea* area, Vector2i, uint16_t, bool pressed) {
-            Note(area, pressed ? "+" : "-");
-            return consume;
-        }};
+                                             Note(area, pressed ? "+" : "-");
+                                             return consume;
+                                         }};
     }
-    void Note(const UIArea* area, const std::string& what) { notes += (notes.empty() ? "" : " ") + area->GetName().Str() + what; }
+    void Note(const UIArea* area, const std::string& what) {
+        notes += (notes.empty() ? "" : " ") + area->GetName().Str() + what;
+    }
     std::string TakeNotes() { return std::exchange(notes, {}); }
 
     platform::ManualClock clock;

@@ -29,10 +29,10 @@ TEST_F(Widgets, ATabThatPressesItselfStaysPressed) {
     Load("Button = Tab");
     auto& tab = Get<UIButton>("Tab");
     tab.GetEvents().m_onKey = {this, [&](UIArea*, Vector2i, uint16_t, bool) {
-        tab.SetState(UIButton::Pressed, true);
-        tab.SetReceivesEvents(false);
-        return true;
-    }};
+                                   tab.SetState(UIButton::Pressed, true);
+                                   tab.SetReceivesEvents(false);
+                                   return true;
+                               }};
     player.Click(tab);
     EXPECT_TRUE(tab.IsPressed());
 }
@@ -52,7 +52,8 @@ TEST_F(Widgets, AStickyButtonReportsOneHalfOfEachClick) {
 TEST_F(Widgets, ACheckboxTogglesOnAClickBeforeItsSlotFires) {
     Load("Checkbox = C { Rect = 0 0 50 50 }");
     auto& box = Get<UICheckbox>("C");
-    box.GetEvents().m_onKey = {this, [&](UIArea* area, auto...) { return Note(area, box.IsChecked() ? "1" : "0"), true; }};
+    box.GetEvents().m_onKey = {this,
+                               [&](UIArea* area, auto...) { return Note(area, box.IsChecked() ? "1" : "0"), true; }};
     box.GetEvents().m_onStateChange = {this, [&](UIArea* area) { return Note(area, "!"), true; }};
     player.Click(box);
     player.Drag({10, 10}, {100, 100});
@@ -78,9 +79,12 @@ TEST_F(Widgets, ASliderHasOneAtTheTopAndReportsASetValueFromLaterFrames) {
 }
 
 TEST_F(Widgets, AListOpensAboveEverythingAndReportsAnotherChoice) {
-    Load("List = L { Rect = 0 570 100 20; Entries { Entry = One; Entry = Two; Entry = 3 } }; Button = B { Bottom = 560 }");
+    Load(
+        "List = L { Rect = 0 570 100 20; Entries { Entry = One; Entry = Two; Entry = 3 } }; Button = B { Bottom = 560 "
+        "}");
     auto& list = Get<UIList>("L");
-    list.GetEvents().m_onValueChange = {this, [&](UIArea* area) { return Note(area, list.GetCurrentText().Str()), true; }};
+    list.GetEvents().m_onValueChange = {this,
+                                        [&](UIArea* area) { return Note(area, list.GetCurrentText().Str()), true; }};
     NoteKeys("B");
     EXPECT_EQ(list.GetCurrentText(), "One");
     player.Click(list);

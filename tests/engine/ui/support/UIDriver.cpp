@@ -11,7 +11,8 @@ namespace test {
 void InstallSkin() {
     std::filesystem::create_directories("ui");
     for (const std::string file : {"ui/skin.cs", "ui/skin_faces.cs", "ui/skin.png"}) {
-        std::filesystem::copy_file(BuildPath("data/client/" + file), file, std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::copy_file(BuildPath("data/client/" + file), file,
+                                   std::filesystem::copy_options::overwrite_existing);
     }
 }
 

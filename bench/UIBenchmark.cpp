@@ -20,12 +20,17 @@ thread_local int tAllocations = 0;
 
 // The windows overlap, as they do in the lobby.
 std::string MakeLayout() {
-    constexpr const char* kWidgets[] = {"Button { Text = \"按钮\"; Tooltip = Hint", "Label { Text = Label", "Input { Text = Input",
-                                        "Checkbox { Text = \"选项\"", "Slider { Value = 0.5", "Text Area { Text = \"文字\"",
+    constexpr const char* kWidgets[] = {"Button { Text = \"按钮\"; Tooltip = Hint",
+                                        "Label { Text = Label",
+                                        "Input { Text = Input",
+                                        "Checkbox { Text = \"选项\"",
+                                        "Slider { Value = 0.5",
+                                        "Text Area { Text = \"文字\"",
                                         "List { Text = List"};
     std::string layout = "LoadSkin = ui/skin; Layout {";
     for (int window = 0; window < kWindows; ++window) {
-        layout += platform::Printf("Window = W%d { Title = Window; Rect = %d %d 664 500;", window, 20 + window * 100, 20 + window * 70);
+        layout += platform::Printf("Window = W%d { Title = Window; Rect = %d %d 664 500;", window, 20 + window * 100,
+                                   20 + window * 70);
         for (int index = 0; index < kWidgetsPerWindow; ++index) {
             layout += platform::Printf("%s; Rect = %d %d 80 28 };", kWidgets[index % std::size(kWidgets)],
                                        12 + index % kColumns * 80, 8 + index / kColumns * 28);
