@@ -26,7 +26,13 @@ public:
     public:
         explicit Walk(const GUtCursorContainer& container)
             : m_pContainer(&container), m_pOuter(container.m_pWalks), m_next(container.m_storage.begin()) {
+#pragma GCC diagnostic push
+#ifndef __clang__
+// g++ cannot see that the destructor takes the walk off the list again.
+#pragma GCC diagnostic ignored "-Wdangling-pointer"
+#endif
             container.m_pWalks = this;
+#pragma GCC diagnostic pop
             ++*this;
         }
         ~Walk() {
@@ -38,9 +44,15 @@ public:
         Walk(const Walk&) = delete;
         Walk& operator=(const Walk&) = delete;
 
-        Value operator*() const { return m_current; }
-        void operator++() { m_bEnded = !m_pContainer || !m_pContainer->Step(m_next, m_current, false); }
-        bool operator==(std::default_sentinel_t) const { return m_bEnded; }
+        Value operator*() const {
+            return m_current;
+        }
+        void operator++() {
+            m_bEnded = !m_pContainer || !m_pContainer->Step(m_next, m_current, false);
+        }
+        bool operator==(std::default_sentinel_t) const {
+            return m_bEnded;
+        }
 
     private:
         friend GUtCursorContainer;
@@ -59,11 +71,19 @@ public:
         for (Walk* walk = m_pWalks; walk; walk = walk->m_pOuter) walk->m_pContainer = nullptr;
     }
 
-    int GetCount() const { return static_cast<int>(m_storage.size()); }
-    bool IsEmpty() const { return m_storage.empty(); }
+    int GetCount() const {
+        return static_cast<int>(m_storage.size());
+    }
+    bool IsEmpty() const {
+        return m_storage.empty();
+    }
 
-    Walk begin() const { return Walk(*this); }
-    std::default_sentinel_t end() const { return {}; }
+    Walk begin() const {
+        return Walk(*this);
+    }
+    std::default_sentinel_t end() const {
+        return {};
+    }
 
     // Frees a numbered cursor.
     bool EndIteration(int slot) const {
@@ -81,9 +101,15 @@ protected:
         }
     }
 
-    bool IsTaken(int slot) const { return slot >= 0 && slot < kCursorCount && m_slots[slot]; }
-    Position PositionOf(int slot) const { return *m_slots[slot]; }
-    void Rewind(int slot) const { m_slots[slot] = m_storage.begin(); }
+    bool IsTaken(int slot) const {
+        return slot >= 0 && slot < kCursorCount && m_slots[slot];
+    }
+    Position PositionOf(int slot) const {
+        return *m_slots[slot];
+    }
+    void Rewind(int slot) const {
+        m_slots[slot] = m_storage.begin();
+    }
 
     // The lowest free slot, standing on the first element, or kNoCursor.
     int TakeSlot() const {
@@ -99,7 +125,9 @@ protected:
         return IsTaken(slot) && Step(*m_slots[slot], value, restart);
     }
 
-    void FreeSlots() { m_slots.fill(std::nullopt); }
+    void FreeSlots() {
+        m_slots.fill(std::nullopt);
+    }
 
     Value Extract(Position position) {
         for (std::optional<Position>& slot : m_slots) {

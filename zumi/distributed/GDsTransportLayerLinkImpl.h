@@ -32,6 +32,8 @@ public:
     bool GetSocketFlag() const { return Socket() && Socket()->GetLinkFlag(); }
     int GetSentCount() const { return Socket() ? Socket()->GetSentPacketCount() : 0; }
     int GetFullCount() const { return Socket() ? Socket()->GetCounters().fullPasses : 0; }
+    // Nothing counts here.
+    int GetSpareCounter() const { return 0; }
     void ResetCounters();
     bool IsSendBufferFull() const { return Socket() && Socket()->IsSendBufferFull(); }
     int GetPendingSendCount() const { return Socket() ? Socket()->GetSendQueueCount() : 0; }

@@ -41,7 +41,7 @@ int GNwTCPSendChannel::_Send(int allowance) {
 
         const int written = m_socket.SendPacket(packet, GNwPath::TCP, m_iFrontWritten);
         if (written < 0) {
-            GNwLog(GNW_LOG_DETAIL, "GNwTCPSendChannel::_Send() send error, return code:" + GUtString(written) + '\n');
+            LogWriteError(written);
             m_socket.OnWriteError(GNwPath::TCP, written);
             return GNW_FAILED;
         }
@@ -55,6 +55,10 @@ int GNwTCPSendChannel::_Send(int allowance) {
         m_iFrontWritten = 0;
     }
     return sum;
+}
+
+void GNwTCPSendChannel::LogWriteError(int code) const {
+    GNwLog(GNW_LOG_DETAIL, "GNwTCPSendChannel::_Send() send error, return code:" + GUtString(code) + '\n');
 }
 
 void GNwTCPSendChannel::Reset() {
@@ -81,6 +85,10 @@ void GNwTCPTimeCriticalSendChannel::Send(GNwPacketPtr packet, int largestBody) {
 
 bool GNwTCPTimeCriticalSendChannel::Admit(GNwPacket& packet) {
     return StampLifeLeft(packet);
+}
+
+void GNwTCPTimeCriticalSendChannel::LogWriteError(int /*code*/) const {
+    GNwLog(GNW_LOG_TRACE, "GNwTCPTimeCriticalSendChannel:: Calling OnError\n");
 }
 
 void GNwRUDPSendChannel::Send(GNwPacketPtr packet, int largestBody) {

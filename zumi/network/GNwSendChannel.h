@@ -45,6 +45,8 @@ protected:
     // Such a packet must be finished, or the stream loses its framing.
     bool IsFrontStarted() const { return m_iFrontWritten > 0 || (!m_queue.empty() && m_queue.front()->IsSealed()); }
 
+    virtual void LogWriteError(int code) const;
+
 private:
     int m_iFrontWritten = 0;
 };
@@ -62,6 +64,7 @@ public:
 
 private:
     bool Admit(GNwPacket& packet) override;
+    void LogWriteError(int code) const override;
 };
 
 class GNwRUDPSendChannel : public GNwSendChannel {

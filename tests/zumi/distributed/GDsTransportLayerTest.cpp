@@ -241,6 +241,20 @@ TEST_F(TransportLink, ListensAndConnectsOnlyWhereItCan) {
     EXPECT_TRUE(m_log.Contains("protocol GDSLINKPROTOCOL_UDP not implemented"));
 }
 
+TEST_F(TransportLink, TwinLinksCarryMessages) {
+    const GDsLinkHandle listener(m_layer.CreateLink(GDSLINKPROTOCOL_TWIN));
+    ASSERT_TRUE(listener->BindAndListen({test::kLoopbackHost, 0, 0}));
+    const GDsLinkHandle client(m_layer.CreateLink(GDSLINKPROTOCOL_TWIN));
+    client->SetPeerAddress({test::kLoopbackHost, listener->GetSocketLocalAddress().GetPort(), 0});
+    m_pLink.reset();
+    ASSERT_TRUE(PollUntil([&] {
+        if (!m_pLink) m_pLink.reset(listener->Accept());
+        return client->Connect(true, 0, false, true) && m_pLink;
+    }));
+    ASSERT_TRUE(SendNumber(*client, 7) && client->FlushAll() && AwaitMsg());
+    EXPECT_EQ(TakeNumber(), 7);
+}
+
 TEST_F(TransportLink, PassesOfExactlyTheIntervalPollEverySecondTime) {
     m_layer.SetPollInterval(0.25f);
     for (int round = 1; round <= 2; ++round) {
