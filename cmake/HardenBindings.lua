@@ -73,6 +73,9 @@ local function checkSelfFirst(body)
 end
 
 local function harden(code)
+    -- The generated luaopen_<name> would take the place of the library's own.
+    assert(not (" base debug io math os package string table "):find(" " .. flags.n .. " "),
+           "a package cannot have the name of a Lua library")
     for _, unsafe in ipairs({ "tolua_array(", "tolua_touserdata(", "tolua_tofield" }) do
         assert(not code:find(unsafe, 1, true), "arrays and void* cannot be bound safely; bind an accessor")
     end

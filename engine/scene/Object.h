@@ -11,17 +11,20 @@
 
 // Opens the body of a subclass. The name is its factory's and its node's in scene files; the name's address is the
 // class's identity.
-#define X7_OBJECT_CLASS(name, Base)                   \
-public:                                               \
-    static constexpr char kClassID[] = name;          \
-    static const char* ClassID() {                    \
-        return kClassID;                              \
-    }                                                 \
-    const char* GetClassID() const override {         \
-        return kClassID;                              \
-    }                                                 \
-    bool IsOfClass(const char* id) const override {   \
-        return id == kClassID || Base::IsOfClass(id); \
+#define X7_OBJECT_CLASS(name, Base)                             \
+public:                                                         \
+    static constexpr char kClassID[] = name;                    \
+    static const char* ClassID() {                              \
+        return kClassID;                                        \
+    }                                                           \
+    const char* GetClassID() const override {                   \
+        return kClassID;                                        \
+    }                                                           \
+    bool IsOfClass(const char* id) const override {             \
+        return id == kClassID || Base::IsOfClass(id);           \
+    }                                                           \
+    bool IsOfClassNamed(std::string_view text) const override { \
+        return text == kClassID || Base::IsOfClassNamed(text);  \
     }
 
 namespace X7 {
@@ -63,6 +66,8 @@ public:
     virtual const char* GetClassID() const { return kClassID; }
     // Compares addresses, not texts.
     virtual bool IsOfClass(const char* id) const { return id == kClassID; }
+    // For scripts, which have only the text.
+    virtual bool IsOfClassNamed(std::string_view text) const { return text == kClassID; }
 
     // The tick: before the absolute transform is composed, after that, and after the children.
     virtual void Animate() {}

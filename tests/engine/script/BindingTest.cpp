@@ -16,6 +16,7 @@ class BindingTest : public testing::Test {
 protected:
     BindingTest() {
         tolua_sample_open(lua.GetLuaState());
+        tolua_extension_open(lua.GetLuaState());
         wheel->id = 5;
         gShape = &*wheel;
         lua.SetGlobal("pointer", &*wheel);
@@ -100,6 +101,7 @@ TEST_F(BindingTest, ScriptValuesAreDeletedOnceAndNotTooEarly) {
     ExpectRuns(lua, R"(
         sum = Point(1) + Point:new(2) + Point:new_local(4)
         tip = Segment().tip
+        assert(tolua.type(tolua.cast(shape, 'Wheel'):GetTread()) == 'Tread')
         collectgarbage()
         tip.x = 3
         assert(sum.x == 7 and tip.x == 3))");

@@ -8,6 +8,7 @@
 #include "zumi/Utility/GUtWeak.h"
 
 int tolua_sample_open(lua_State* state);
+int tolua_extension_open(lua_State* state);
 
 struct Point {
     static inline int living = 0;
@@ -52,8 +53,13 @@ struct Circle : Padding, Shape {
     float radius = 2;
 };
 
+// No package describes it, so scripts get it as an opaque object.
+enum class Tread { Smooth };
+
 // A C++ subclass of Circle that the package registers as its sibling.
 struct Wheel : Circle {
+    Tread GetTread() const { return Tread::Smooth; }
+
     int spokes = 12;
 };
 
