@@ -14,9 +14,11 @@ void GUtStopWatch::AddTime() {
 }
 
 GUtString GUtStopWatch::Report() const {
+    const auto ownCycles = static_cast<double>(platform::ReadTimeStampCounter() - m_uStartCycle);
+    const double total = m_dTotal + (ownCycles > 0 ? GetElapsed() * (m_uChildCycles / ownCycles) : 0);
     GUtString text;
-    text.Format("FuncName-%s Total Time %0.5fs, Hit Count %d, Avg Process Time %0.5fs", m_pcName, m_dTotal, m_iHitCount,
-                m_iHitCount > 0 ? m_dTotal / m_iHitCount : 0.0);
+    text.Format("FuncName-%s Total Time %0.5fs, Hit Count %d, Avg Process Time %0.5fs", m_pcName, total, m_iHitCount,
+                m_iHitCount > 0 ? total / m_iHitCount : 0.0);
     debug_out.DisplayMsg(kNoBox, "Stop Watch Result", "%s", text.c_str());
     return text;
 }

@@ -22,9 +22,30 @@ public:
     GUtString Report() const;
 
 private:
+    friend class GUtCycleWatch;
+
     const char* m_pcName;
     GUtStopWatch* m_pParent;
     bool m_bAddOnDestruction;
     double m_dTotal = 0;
     int m_iHitCount = 0;
+    uint64_t m_uStartCycle = platform::ReadTimeStampCounter();
+    uint64_t m_uChildCycles = 0;
+};
+
+// A child for code that runs once a message, where reading the clock twice would cost more than the work itself. It
+// counts processor cycles, which its parent turns into seconds when it reports.
+class GUtCycleWatch {
+public:
+    explicit GUtCycleWatch(GUtStopWatch& parent) : m_parent(parent) {}
+    ~GUtCycleWatch() {
+        m_parent.m_uChildCycles += platform::ReadTimeStampCounter() - m_uStart;
+        ++m_parent.m_iHitCount;
+    }
+    GUtCycleWatch(const GUtCycleWatch&) = delete;
+    GUtCycleWatch& operator=(const GUtCycleWatch&) = delete;
+
+private:
+    GUtStopWatch& m_parent;
+    uint64_t m_uStart = platform::ReadTimeStampCounter();
 };

@@ -160,7 +160,7 @@ void GDsApp::DumpTimers() {
 
 bool GDsApp::HandleMsg(GDsMsg& msg, GDsStub* stub) {
     static GUtStopWatch total("GDsApp_HandleMessage", false);
-    const GUtStopWatch watch("GDsApp_HandleMessage", &total, true);
+    const GUtCycleWatch watch(total);
 
     if (m_pMsgFilter && !m_pMsgFilter->Filter(msg.GetType(), msg.GetID(), stub)) {
         debug_out.DisplayMsg(kNoBox, "GDsApp::HandleMsg()", "Filtered a message(Name:%s, ID:%d)", msg.GetName(),

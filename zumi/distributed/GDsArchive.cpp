@@ -1,9 +1,8 @@
 #include "zumi/distributed/GDsArchive.h"
 
-#include "zumi/Utility/GUtMemoryStream.h"
 #include "zumi/distributed/GDsAddress.h"
 
-bool GDsArchive::Word(uint32_t& word, int bits) {
+bool GDsArchive::TextWord(uint32_t& word, int bits) {
     return m_bReading ? m_stream.ReadInt(word, bits) : m_stream.WriteInt(word, bits);
 }
 

@@ -12,10 +12,9 @@
 #include <string>
 #include <type_traits>
 
+#include "zumi/Utility/GUtMemoryStream.h"
+
 class GDsAddress;
-class GUtMemoryStream;
-class GUtStream;
-class GUtString;
 
 class GDsArchive {
 public:
@@ -96,7 +95,14 @@ private:
         if (m_bReading) value = static_cast<T>(word);
         return true;
     }
-    bool Word(uint32_t& word, int bits);
+    // Integers in a memory stream are most of all traffic, so they take its inline path rather than a virtual call.
+    [[gnu::always_inline]] bool Word(uint32_t& word, int bits) {
+        if (m_stream.StreamType() != GUtStream::STREAM_MEMORY) [[unlikely]]
+            return TextWord(word, bits);
+        auto& stream = static_cast<GUtMemoryStream&>(m_stream);
+        return m_bReading ? stream.ReadInt(reinterpret_cast<int32_t&>(word), bits) : stream.WriteInt(word, bits);
+    }
+    bool TextWord(uint32_t& word, int bits);
     bool LongWord(int64_t& word, int bits);
 
     GUtStream& m_stream;
