@@ -120,7 +120,7 @@ bool GDsStdStub::_Send(GDsMsg& msg, bool guaranteed) {
 }
 
 void GDsStdStub::Flush() {
-    if (IsLinkConnected() && !m_pLink->FlushAll()) debug_out.Warning("", "Sending message fail !");
+    if (m_pLink && m_pLink->IsConnected() && !m_pLink->FlushAll()) debug_out.Warning("", "Sending message fail !");
 }
 
 void GDsStdStub::Run(int dueCount, float dt) {
