@@ -51,12 +51,7 @@ UIInput::UIInput(UIRoot& root) : UICaptionedArea(root), m_caret(root, "Caret"), 
     SetFace("Input");
     SetReceivesEvents(true);
     GetLabel().SetPadding(kTextPadding);
-}
-
-void UIInput::SetText(String text) {
-    if (text.View() == GetText().View()) return;
-    UICaptionedArea::SetText(std::move(text));
-    _MoveCaret(GetText().GetLength(), false);
+    GetLabel().SetObserver([this] { _MoveCaret(GetText().GetLength(), false); });
 }
 
 void UIInput::SelectText(size_t from, size_t to) {
@@ -172,7 +167,9 @@ bool UIInput::_ReplaceSelection(std::string_view text) {
     std::string edited = GetText().Str();
     edited.replace(start, _GetSelectionEnd() - start, text);
     if (!text.empty() && edited.size() > static_cast<size_t>(m_iMaxLength)) return false;
-    UICaptionedArea::SetText(std::move(edited));
+    const int scroll = m_iScroll;
+    SetText(std::move(edited));
+    m_iScroll = scroll;
     _MoveCaret(start + text.size(), false);
     return true;
 }

@@ -1,5 +1,8 @@
-// An input line. Its text is GBK; positions and lengths count bytes, and never fall inside a character.
+// An input line. Its text is GBK; positions and lengths count bytes, and never fall inside a character. Setting
+// a new text puts the caret at its end; setting the same text changes nothing.
 #pragma once
+
+#include <optional>
 
 #include "engine/ui/UILabel.h"
 
@@ -11,8 +14,6 @@ public:
 
     explicit UIInput(UIRoot& root);
 
-    // A new text puts the caret at its end; the same text changes nothing.
-    void SetText(String text) override;
     // The caret goes to `to`. Both are clamped to the text.
     void SelectText(size_t from, size_t to);
     void SelectAll() { SelectText(0, GetText().GetLength()); }

@@ -12,7 +12,7 @@ public:
     const UITextPart& GetLabel() const { return m_label; }
 
     // Fires no slot.
-    virtual void SetText(String text) { m_label.SetText(std::move(text)); }
+    void SetText(String text) { m_label.SetText(std::move(text)); }
     const String& GetText() const { return m_label.GetText(); }
     void SetColor(float red, float green, float blue) { m_label.SetColor(red, green, blue); }
     void SetColor(const Color3f& color) { m_label.SetColor(color); }

@@ -11,6 +11,7 @@ void UITextPart::SetText(String text) {
     if (text.View() == m_strText.View()) return;
     m_strText = std::move(text);
     m_strWideText = WString(m_strText);
+    if (m_observer) m_observer();
 }
 
 void UITextPart::SetFont(String name) {

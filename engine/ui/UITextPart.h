@@ -1,6 +1,8 @@
 // The part of a widget that shows one line of text, such as a button's caption. Colour tags in it are honoured.
 #pragma once
 
+#include <functional>
+
 #include "engine/basic/Color.h"
 #include "engine/basic/String.h"
 #include "engine/ui/UIRegion.h"
@@ -23,6 +25,8 @@ public:
 
     void SetText(String text);
     const String& GetText() const { return m_strText; }
+    // For the owning widget: runs whenever SetText has changed the text.
+    void SetObserver(std::function<void()> observer) { m_observer = std::move(observer); }
     void SetColor(float red, float green, float blue) { SetColor(Color3f(red, green, blue)); }
     void SetColor(const Color3f& color) { m_color = Color4ub(color); }
     Color4ub GetColor() const { return m_color; }
@@ -52,6 +56,7 @@ private:
     Color4ub m_color = kDefaultColor;
     UIAlign m_eAlign;
     UIInsets m_padding;
+    std::function<void()> m_observer;
 };
 
 }  // namespace X7

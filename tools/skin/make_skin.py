@@ -67,7 +67,7 @@ def floating(name, body, titled=False):
 def surfaces():
     floating("Window", BODY, titled=True)
     floating("Paper Window", PAPER, titled=True)
-    floating("Popup", 0x18222FFA)
+    floating("Popup", 0x18222FFF)
     face("Backdrop", solid(0x22344CFF, 0x0F1722FF, height=64))
     face("Bar", solid(0x2C3E57FF, 0x223145FF, height=32))
     face("Panel", plate(BODY, EDGE, radius=6), border=8)
@@ -75,7 +75,7 @@ def surfaces():
     face("Card", plate(RAISED, 0x34465EFF), border=6)
     face("Well", plate(WELL, 0x2F4057FF), border=6)
     face("Paper", plate(PAPER, MUTED), border=6)
-    face("Tooltip", plate(0x0E151FF4, BRIGHT_EDGE), border=6)
+    face("Tooltip", plate(0x0E151FFF, BRIGHT_EDGE), border=6)
     face("Badge", plate(RED, radius=8, size=(18, 16)), border=(8, 0, 8, 0))
     for name, colour in (("White", WHITE), ("Line", EDGE), ("Shade", 0x060A108C), ("Caret", WHITE),
                          ("Selection", with_alpha(ACCENT, 0.55))):
@@ -143,14 +143,12 @@ def small_icons():
     face("Minus", glyph(box(3, 7, 13, 9, 1)))
     face("Plus", glyph(union(box(3, 7, 13, 9, 1), box(7, 3, 9, 13, 1))))
     face("Coin", glyph(circle(8, 8, 7), GOLD).fill(outline(circle(8, 8, 5.5)), 0xB98A2EFF).fill(box(6, 6, 10, 10), 0x8A6420FF))
+    people = {"Man": person(0x6FB2F0FF), "Woman": person(PINK, long_hair=True), "Man_Gray": person(0x66758AFF)}
     for skin in ("Default", "Room Playerlist"):
-        for name, picture in PEOPLE.items():
+        for name, picture in people.items():
             face(name, picture, skin=skin)
     for digit, name in enumerate("zero one two three four five six seven eight nine".split()):
         face(name, text=str(digit), font="Global 12", color=WHITE)
-
-
-PEOPLE = {"Man": person(0x6FB2F0FF), "Woman": person(PINK, long_hair=True), "Man_Gray": person(0x66758AFF)}
 
 
 def mail_faces():

@@ -56,7 +56,7 @@ TEST_F(Input, SelectionIsClampedAndSurvivesAnUnchangedText) {
 }
 
 TEST_F(Input, TheMouseSelectsAndALongTextScrolls) {
-    input->SetText("一二三四"_gbk);
+    input->GetLabel().SetText("一二三四"_gbk);
     const int width = input->GetFont()->GetWidth(u"一");
     player.Drag({width + 2, 10}, {3 * width - 2, 90});
     EXPECT_EQ(input->GetSelectedText(), "二三"_gbk);
