@@ -2,7 +2,8 @@
 
 #include "zumi/Utility/GUtLog.h"
 #include "zumi/distributed/GDsApp.h"
-#include "zumi/distributed/GDsStub.h"
+#include "zumi/distributed/GDsStdStub.h"
+#include "zumi/distributed/GDsVirStub.h"
 #include "zumi/sync/GScMessages.h"
 #include "zumi/sync/GScSyncStub.h"
 
@@ -19,7 +20,10 @@ GUtIntTypeIntID GScIdentityOf(const GDsStub& stub) {
 }
 
 bool GScSend(GDsStub& stub, GDsMsg& msg) {
-    return stub.IsLinkConnected() && stub.Send(msg);
+    // A carrier that disconnects takes its virtual stubs with it.
+    const auto* virtualStub = dynamic_cast<const GDsVirStub*>(&stub);
+    const GDsStub* carrier = virtualStub ? virtualStub->GetCarrier() : &stub;
+    return carrier && carrier->IsLinkConnected() && stub.Send(msg);
 }
 
 GScSyncSystem::GScSyncSystem(float stubUpdateInterval)
