@@ -3,6 +3,8 @@
 -- poisons the unsafe ones.
 
 _basic["TextOrNil"] = "textornil"
+_basic["StrictText"] = "stricttext"
+_basic_ctype.stricttext = "const char*"
 
 -- Each rule is a pattern and its replacement. They apply in order.
 local function apply(code, rules)
@@ -46,6 +48,8 @@ local arguments = {
     end },
     { "tolua_istextornil", "tolua_isstring" },
     { "tolua_totextornil", "tolua_tostring" },
+    { "tolua_isstricttext", "lua::IsStrictText" },
+    { "tolua_(%a+)stricttext", "tolua_%1cppstring" },
 }
 
 local results = {

@@ -13,6 +13,8 @@
 
 // In a package: a required text whose nil reaches the native function as null, where "const char*" would get "".
 using TextOrNil = const char*;
+// In a package: a std::string that takes neither a number nor nil.
+using StrictText = std::string;
 
 namespace X7::lua {
 
@@ -31,6 +33,11 @@ T Narrow(lua_Number number) {
 
 // The check of an object argument: like tolua_isusertype, but a deleted object fails it.
 bool IsLiveObject(lua_State* state, int index, const char* type, bool optional, tolua_Error* error);
+
+inline bool IsStrictText(lua_State* state, int index, bool optional, tolua_Error* error) {
+    *error = {index, 0, "string"};
+    return lua_type(state, index) == LUA_TSTRING || (optional && lua_isnone(state, index));
+}
 
 // Raises the error of a failed check, as tolua_error does, and says so when the argument is a deleted object.
 void RaiseArgumentError(lua_State* state, const char* message, tolua_Error* error);
