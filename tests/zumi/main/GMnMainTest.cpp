@@ -37,7 +37,7 @@ struct Main : testing::Test {
     }
 };
 
-[[gnu::no_sanitize("undefined", "address"), gnu::noinline]] void WriteToAddressZero() {
+__attribute__((no_sanitize("undefined", "address"), noinline)) void WriteToAddressZero() {
     int* volatile nowhere = nullptr;
     *nowhere = 1;
 }

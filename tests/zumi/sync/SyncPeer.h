@@ -153,6 +153,25 @@ private:
     void _CloseLink(bool) override {}
 };
 
+struct LinklessStubManager : GDsStubManager {
+    using Stub = GDsStub;
+    LinklessStubManager() : GDsStubManager(nullptr, nullptr, GDS_SM_TYPE_ACCEPTOR, GDS_SM_CLS_TYPE_INVALID) {}
+};
+
+struct MemoryStubs : GDsStubManagerT<LinklessStubManager, MemoryStub> {
+    // The running stub with that ID, made if need be.
+    MemoryStub& To(int peerID) {
+        if (GDsStub* known = FindStub(peerID)) return static_cast<MemoryStub&>(*known);
+        MemoryStub& stub = *CreateStub();
+        stub.Connect();
+        SetStubInnerID({1, peerID}, &stub);
+        stub.SetStubState(GDsBase::GDS_SERVICE_CONNECTED);
+        stub.SetStubID(peerID);
+        stub.SetStubState(GDsBase::GDS_SERVICE_RUNNING);
+        return stub;
+    }
+};
+
 // An application with a sync system. Its stubs have their peers' IDs.
 class SyncPeer : public GDsApp {
 public:
@@ -166,16 +185,7 @@ public:
 
     GUtIntTypeIntID Identity() const { return {MemoryStub::kStubType, m_iID}; }
 
-    MemoryStub& StubTo(int peerID) {
-        if (GDsStub* known = m_stubs.FindStub(peerID)) return static_cast<MemoryStub&>(*known);
-        MemoryStub& stub = *m_stubs.CreateStub();
-        stub.Connect();
-        m_stubs.SetStubInnerID({1, peerID}, &stub);
-        stub.SetStubState(GDsBase::GDS_SERVICE_CONNECTED);
-        stub.SetStubID(peerID);
-        stub.SetStubState(GDsBase::GDS_SERVICE_RUNNING);
-        return stub;
-    }
+    MemoryStub& StubTo(int peerID) { return m_stubs.To(peerID); }
     MemoryStub& StubTo(const SyncPeer& peer) { return StubTo(peer.m_iID); }
 
     // Every sync stub is due in it.
@@ -192,13 +202,8 @@ public:
     }
 
 private:
-    struct Manager : GDsStubManager {
-        using Stub = GDsStub;
-        Manager() : GDsStubManager(nullptr, nullptr, GDS_SM_TYPE_ACCEPTOR, GDS_SM_CLS_TYPE_INVALID) {}
-    };
-
     int m_iID;
-    GDsStubManagerT<Manager, MemoryStub> m_stubs;
+    MemoryStubs m_stubs;
 };
 
 // An owner's application and two others, all linked with one another.

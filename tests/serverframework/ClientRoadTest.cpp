@@ -1,0 +1,170 @@
+// The framework's client against the development servers, over real sockets.
+#include <gmock/gmock.h>
+
+#include "devserver/DevServer.h"
+#include "tests/serverframework/BareClient.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/RawPeer.h"
+
+using namespace X7;
+using namespace X7::Login;
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using testing::Pair;
+
+namespace {
+
+struct ClientRoad : testing::Test {
+    using Client = std::unique_ptr<test::BareClient>;
+
+    platform::ManualClock clock;
+    test::LogCapture log;
+    devserver::DevServer server;
+
+    void SetUp() override {
+        debug_out.SetConsoleEcho(false);
+        ASSERT_TRUE(server.Start());
+    }
+
+    template <class Condition>
+    bool RunUntil(Condition condition) {
+        return test::RepeatUntil([&] {
+            clock.Advance(5ms);
+            server.Process(false);
+            return static_cast<bool>(condition());
+        });
+    }
+
+    Client NewStage() {
+        auto client = std::make_unique<test::BareClient>();
+        client->m_makeEntity = [] { return std::make_unique<NetEntity>(); };
+        client->GetConfiguration().SetValue("MASTERLOGINSERVERCONNECTPORT", GUtString(server.GetPort()));
+        client->Receive<SLMSG_LOGIN_RESULT>([] {});
+        client->Receive<SLMSG_GAMEBASE_LIST>([] {});
+        client->Receive<SPRMSG_PLAYER_DATA>(
+            [stage = client.get()](const SPRMSG_PLAYER_DATA& msg) { stage->SetClientID(msg.m_data.m_iPlayerID); });
+        server.AttachChild(client.get());
+        EXPECT_TRUE(client->Initialize());
+        return client;
+    }
+
+    void ChangeStage(Client& client) {
+        Client next = NewStage();
+        next->EnterFrom(client.get());
+        next->GetEntitySystem()->SetEventSink(next.get());
+        client = std::move(next);
+    }
+
+    Client LogIn(const char* account) {
+        Client client = NewStage();
+        client->GetMasterLoginConnection()->Go();
+        EXPECT_TRUE(RunUntil([&] { return client->GetMasterLoginStub()->IsHandShaken(); }));
+        SLMSG_LOGIN login;
+        login.m_strAccount = login.m_strPassword = account;
+        client->GetMasterLoginStub()->Send(login);
+        client->GetMasterLoginStub()->Send(SLMSG_CLIENT_SELECT_GAMEBASE());
+        EXPECT_TRUE(RunUntil([&] { return client->GetGamebaseStub() && client->GetGamebaseStub()->IsHandShaken(); }));
+        ChangeStage(client);
+        EXPECT_TRUE(RunUntil([&] { return server.GetCommunity().FindSession(client->GetClientID()); }));
+        return client;
+    }
+
+    void EnterRegion(Client& client, int regionID) {
+        SPRMSG_ENTER_REGION request;
+        request.m_iRegionID = regionID;
+        request.m_iLoginValue = server.GetAccounts().FindByPlayerID(client->GetClientID())->m_iLoginValue;
+        client->SendToGamebase(request);
+        ASSERT_TRUE(RunUntil([&] { return client->GetRegionStub() && client->GetRegionStub()->IsHandShaken(); }));
+        ChangeStage(client);
+        ASSERT_TRUE(RunUntil([&] { return std::ranges::count(client->m_connected, client->GetClientID()); }));
+    }
+
+    static NetEntity& View(const Client& client, int32_t playerID) {
+        return static_cast<NetEntity&>(*client->GetEntitySystem()->FindEntity(playerID));
+    }
+};
+
+}  // namespace
+
+TEST_F(ClientRoad, LeadsFromLoginToARegionOverOneServerManagerConnection) {
+    Client client = LogIn("tezro");
+    const GUtWeak<GDsStub> serverManager = client->GetServerManagerStub();
+    EnterRegion(client, 2);
+    EXPECT_TRUE(log.Contains("************All Ready Start to Play*************"));
+    EXPECT_FALSE(log.Contains("Assertion")) << log.Text();
+    EXPECT_EQ(client->GetServerManagerStub(), serverManager);
+    EXPECT_EQ(client->GetAccountID(), 101);
+    EXPECT_EQ(client->GetRegionID(), 2);
+
+    ESvTimeManager time;
+    client->SetTimeManager(&time);
+    client->SendEcho(client->GetGamebaseStub(), ESvMsgEcho::kRoundTrip);
+    EXPECT_TRUE(RunUntil([&] { return time.GetLatency() > 0; }));
+
+    ESvMsgIdentityInfo again(9, 1, 0);
+    client->HandleMsg(again, serverManager);
+    EXPECT_EQ(serverManager->StubState(), GDsBase::GDS_SERVICE_RUNNING) << "a repeated identity is no duplicate";
+}
+
+TEST_F(ClientRoad, TwoClientsSeeEachOtherButNotEachOthersMoney) {
+    Client tezro = LogIn("tezro"), bob = LogIn("bob");
+    EnterRegion(tezro, 1);
+    EnterRegion(bob, 1);
+    ASSERT_TRUE(RunUntil([&] { return tezro->m_connected.size() == 2 && bob->m_connected.size() == 2; }));
+    EXPECT_EQ(View(tezro, 1002).GetPlayerName(), "Bob");
+
+    devserver::Account& account = *server.GetAccounts().FindByAccount("bob");
+    account.m_iMoney = 777;
+    account.m_iHP = 42;
+    ASSERT_TRUE(RunUntil([&] { return View(tezro, 1002).GetHP() == 42 && View(bob, 1002).GetHP() == 42; }));
+    EXPECT_EQ(View(bob, 1002).GetMoney(), 777);
+    EXPECT_EQ(View(tezro, 1002).GetMoney(), 0);
+
+    bob.reset();
+    ASSERT_TRUE(RunUntil([&] { return !tezro->m_removed.empty(); }));
+    EXPECT_EQ(tezro->GetEntitySystem()->GetEntityCount(), 1);
+}
+
+TEST_F(ClientRoad, EveryEntityOfACrowdedRegionConnects) {
+    devserver::Region& region = *server.FindRegion(1);
+    for (int i = 0; i < 130; ++i) region.AddPlayer(server.GetAccounts().Add(GUtString(i), GUtString(i)));
+    // Players come and go while the map is on its way.
+    int changes = 0;
+    region.SetTap([&](GDsMsg& msg) {
+        if (msg.GetType() != GScBase::SYSTEM_ID || changes++ > 0) return;
+        region.After(0.25f, [&] {
+            for (int32_t playerID : {1010, 1130}) region.RemovePlayer(playerID);
+            region.AddPlayer(*server.GetAccounts().FindByAccount("gm"));
+        });
+    });
+    Client client = LogIn("tezro");
+    EnterRegion(client, 1);
+    const auto mirrored = [&] {
+        return std::ranges::all_of(server.GetAccounts(), [&](const devserver::Account& account) {
+            const ESvGameObjEntity* proxy = client->GetEntitySystem()->FindEntity(account.m_iPlayerID);
+            if (!region.FindEntity(account.m_iPlayerID)) return !proxy;
+            return proxy && proxy->GetAccountID() == account.m_iAccountID;
+        });
+    };
+    EXPECT_TRUE(RunUntil([&] { return !region.FindEntity(1010) && mirrored(); }));
+    EXPECT_EQ(client->GetEntitySystem()->GetEntityCount(), 130);
+}
+
+TEST_F(ClientRoad, LosingTheGamebaseLeavesTheRegionUp) {
+    Client client = LogIn("tezro");
+    EnterRegion(client, 1);
+    server.GetGamebase().Stop();
+    ASSERT_TRUE(RunUntil([&] { return !client->m_lost.empty(); }));
+    EXPECT_THAT(client->m_lost, ElementsAre(Pair(ESV_STUB_VIR_GAMEBASE, GDsDisconnectReason::CannotRoute)));
+    EXPECT_TRUE(client->GetRegionStub()->IsRoutable());
+}
+
+TEST_F(ClientRoad, LosingTheServerManagerEndsAllThreeVirtualStubs) {
+    Client client = LogIn("tezro");
+    EnterRegion(client, 1);
+    server.GetServerManager().DropClients();
+    ASSERT_TRUE(RunUntil([&] { return client->m_lost.size() == 4; }));
+    for (int type : {ESV_STUB_VIR_GAMEBASE, ESV_STUB_VIR_REGION, ESV_STUB_VIR_COMMUNITY}) {
+        EXPECT_EQ(client->m_lost[type], GDsDisconnectReason::StubLost) << type;
+    }
+}
