@@ -1,0 +1,89 @@
+-- The sample game: a table at which everyone in the region may move the pieces.
+
+GAME_DIR = "../games/1/"
+
+dofile(GAME_DIR .. "board.es")
+dofile(GAME_DIR .. "effects.es")
+
+local MOUSE_LEFT = 240
+
+local widgets = gClient:GetUISystem()
+
+-- The players' names by their IDs. The list is rebuilt once in a frame, however many have come or gone.
+local names = {}
+local namesChanged = true
+
+local function ShowPlayers()
+    local list = widgets:FindTextArea(nil, "Table Player Names")
+    if not list then return end
+    local ids = {}
+    for id in pairs(names) do ids[#ids + 1] = id end
+    table.sort(ids)
+
+    local me = gClient:GetMainPlayer()
+    list:Clear()
+    for _, id in ipairs(ids) do
+        list:AddParagraph((me and id == me:GetPlayerID() and "[E8BC5E]" or "") .. names[id])
+    end
+    widgets:FindLabel(nil, "Table Player Count"):SetText("在座玩家  " .. #ids)
+end
+
+function Initialize()
+    board.Open()
+    widgets:LoadLayout(GAME_DIR .. "layout")
+    widgets:LoadLayout("ui/lobby_common_widgets")
+    widgets:ActionListener(widgets:FindButton(nil, "Table Leave Button"), "key")
+end
+
+-- Leaving releases the scene, and the widgets with it. They stay only when the scene could not be loaded.
+function Finalize()
+    local frame = widgets:FindFrame(nil, "Table Frame")
+    if frame then frame:Hide() end
+end
+
+function Update()
+    if namesChanged then ShowPlayers() end
+    namesChanged = false
+end
+
+function OnMessage(id, text)
+end
+
+function OnPlayerEnter(player)
+    player = tolua.cast(player, "CtPlayer")
+    names[player:GetPlayerID()] = player:GetPlayerName()
+    namesChanged = true
+end
+
+function OnPlayerLeave(playerID)
+    names[playerID] = nil
+    namesChanged = true
+end
+
+function OnLeaveAnswered(box, button)
+    if button == btStyle_Yes then gClient:SetNextStage(STAGE_LOBBY) end
+end
+
+function OnExit()
+    X7_MsgBox("要离开牌桌，返回大厅吗？", "提示", true, -1, {btStyle_Yes, btStyle_No}, "OnLeaveAnswered", iconStyle_Question)
+end
+
+ui = {}
+
+function ui.KeyListener(widget, x, y, key, down)
+    if key == MOUSE_LEFT and not down then gClient:SetNextStage(STAGE_LOBBY) end
+    return true
+end
+
+control = {}
+
+function control.KeyListener(x, y, key, down)
+    if key ~= MOUSE_LEFT or not down then return false end
+    board.Click(x, y)
+    return true
+end
+
+function control.ScrollListener(x, y, steps)
+    board.Zoom(steps)
+    return true
+end
