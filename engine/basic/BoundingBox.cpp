@@ -2,6 +2,12 @@
 
 namespace X7 {
 
+void BoundingBox::Set(const Vector3f& min, const Vector3f& max) {
+    Clear();
+    AddPoint(min);
+    AddPoint(max);
+}
+
 void BoundingBox::AddPoint(const Vector3f& point) {
     if (m_bEmpty) m_vMin = m_vMax = point;
     m_bEmpty = false;

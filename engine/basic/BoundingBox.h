@@ -13,8 +13,13 @@ public:
     Vector3f GetCenter() const { return (m_vMin + m_vMax) * 0.5f; }
     // The length of the whole diagonal.
     float GetSize() const { return (m_vMax - m_vMin).Magnitude(); }
+    // Its surface does not count.
+    bool Contains(const Vector3f& point) const { return !m_bEmpty && m_vMin < point && point < m_vMax; }
+    bool operator==(const BoundingBox&) const = default;
 
     void Clear() { *this = {}; }
+    // Any two opposite corners.
+    void Set(const Vector3f& min, const Vector3f& max);
     void AddPoint(const Vector3f& point);
     void AddBox(const BoundingBox& box);
     // Adds the cube that fits inside the sphere.

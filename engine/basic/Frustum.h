@@ -16,6 +16,7 @@ public:
     // These err towards true, and count what is partly inside.
     bool ContainsSphere(const Vector3f& center, float radius) const;
     bool ContainsBox(const Vector3f& min, const Vector3f& max) const;
+    bool IsVisible(const BoundingBox& box) const { return !box.IsEmpty() && ContainsBox(box.GetMin(), box.GetMax()); }
     // For a local box placed in the world. `tested`, when given, grows by the volume that was tested.
     bool IsVisible(const BoundingBox& box, const Vector3f& position, const Quaternion& rotation, float scale,
                    BoundingBox* tested = nullptr) const;

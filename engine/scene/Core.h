@@ -19,8 +19,12 @@ class ITechnique;
 class IUI;
 class IWindow;
 class Loaders;
+class Mesh;
+class Model;
+class ModelTemplate;
 class Resource;
 class Scene;
+class Skeleton;
 
 class Core : public IEventReceiver, public EventDispatcher, public GUtWeakTarget {
 public:
@@ -64,6 +68,11 @@ public:
 
     // Null for an empty name.
     Resource* GetResource(std::string_view name, bool create = true);
+    Mesh* GetMesh(std::string_view name, bool create = true);
+    Skeleton* GetSkeleton(std::string_view name, bool create = true);
+    // A new one reads the file of its name, if there is one.
+    ModelTemplate* GetModelTemplate(std::string_view name, bool create = true);
+    Model* GetModel(std::string_view name, bool create = true);
 
     // Stops at a "Core", "Window" or "Graphics" node that fails; what came before stays. On a loader thread, "Window",
     // "UI" and unknown keys are left for the next tick.

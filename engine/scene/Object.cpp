@@ -21,6 +21,10 @@ void Object::SetCore(Core* core) {
     m_pCore = core;
 }
 
+IGraphics* Object::GetGraphics() const {
+    return m_pCore ? m_pCore->GetGraphics() : nullptr;
+}
+
 void Object::SetRelativePosition(const Vector3f& position) {
     m_vRelativePosition = position;
     SetChanged();

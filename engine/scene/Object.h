@@ -87,6 +87,8 @@ public:
     void SetName(String name) { m_strName = std::move(name); }
     Core* GetCore() const { return m_pCore; }
     void SetCore(Core* core);
+    // The kernel's device; null without either.
+    IGraphics* GetGraphics() const;
     bool IsSerializable() const { return m_bSerializable; }
     void SetSerializable(bool serializable) { m_bSerializable = serializable; }
     bool GetFlag(uint32_t flag) const { return (m_uFlags & flag) != 0; }

@@ -38,7 +38,7 @@ void Scene::Tick() {
 void Scene::CullScene(const Frustum& frustum) {
     m_aQueue.Clear();
     m_aLights.Clear();
-    const IGraphics* const graphics = GetCore() ? GetCore()->GetGraphics() : nullptr;
+    const IGraphics* const graphics = GetGraphics();
     CullContext context(frustum, graphics ? graphics->GetEyePosition() : Vector3f(),
                         graphics ? graphics->GetViewDirection() : Quaternion().GetForward(), m_aQueue, m_aLights);
     CullTree(context, true, true);

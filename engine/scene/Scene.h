@@ -8,6 +8,9 @@
 
 namespace X7 {
 
+class DirectionalLight;
+class PointLight;
+
 class Scene : public Object {
     X7_OBJECT_CLASS("Scene", Object)
 
@@ -31,6 +34,9 @@ class Scene : public Object {
     T* FindObject(std::string_view name, bool recursive = true) const {
         return ObjectCast<T>(FindChild(name, recursive));
     }
+
+    PointLight* GetPointLight(std::string_view name, bool recursive = true) const;
+    DirectionalLight* GetDirectionalLight(std::string_view name, bool recursive = true) const;
 
     // Deletes every object.
     void Clear();
