@@ -1,0 +1,35 @@
+// The names of the rows of the table "text", by the part of the client that shows them. See TableText.h.
+#pragma once
+
+#include <cstdint>
+
+namespace X7::TextID {
+
+// Connecting and logging in.
+enum : int32_t {};
+
+// Message boxes.
+enum : int32_t {};
+
+// Chat.
+enum : int32_t {};
+
+// Friends.
+enum : int32_t {};
+
+// Mail.
+enum : int32_t {};
+
+// The bank.
+enum : int32_t {};
+
+// Items and the bag.
+enum : int32_t {};
+
+// The market.
+enum : int32_t {};
+
+// Regions and matches.
+enum : int32_t {};
+
+}  // namespace X7::TextID
