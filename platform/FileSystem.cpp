@@ -185,6 +185,12 @@ bool MakeWritable(std::string_view path) {
     return S_ISLNK(status.st_mode) || chmod(native.c_str(), status.st_mode | S_IRUSR | S_IWUSR) == 0;
 }
 
+bool MakePrivate(std::string_view path) {
+    const std::string native = NativePath(path);
+    struct stat status;
+    return stat(native.c_str(), &status) == 0 && chmod(native.c_str(), status.st_mode & S_IRWXU) == 0;
+}
+
 bool SetFileTime(std::string_view path, int64_t calendarTime) {
     const utimbuf times{calendarTime, calendarTime};
     return utime(NativePath(path).c_str(), &times) == 0;

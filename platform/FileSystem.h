@@ -81,6 +81,8 @@ bool Rename(std::string_view from, std::string_view to);
 // Replaces the target, which takes the source's permissions.
 bool CopyFile(std::string_view from, std::string_view to);
 bool MakeWritable(std::string_view path);
+// Leaves a file or directory to its owner alone.
+bool MakePrivate(std::string_view path);
 bool SetFileTime(std::string_view path, int64_t calendarTime);
 
 std::string CurrentDirectory();

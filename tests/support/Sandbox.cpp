@@ -51,6 +51,7 @@ Sandbox::Sandbox() : m_previous(fs::current_path()), m_folder(fs::temp_directory
     debug_out.CloseFiles();
 
     for (const char* name : {"XDG_DATA_HOME", "XDG_RUNTIME_DIR"}) setenv(name, m_folder.c_str(), true);
+    setenv("TEZRO_INSTANCE", fs::path(m_folder).filename().c_str(), true);
     setenv("ALSOFT_DRIVERS", "null", true);
     unsetenv("WAYLAND_DISPLAY");
     if (g_display.empty()) unsetenv("DISPLAY");
