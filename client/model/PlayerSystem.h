@@ -8,6 +8,8 @@
 #include "client/systems/SubSystem.h"
 #include "zumi/Utility/GUtSafePtrMap.h"
 
+class ESvCtClient;
+
 namespace X7 {
 
 struct SPRMSG_ENTER_REGION_RESULT;
@@ -22,8 +24,9 @@ public:
     GUtString GetName() const override { return "PlayerSystem"; }
     int GetID() const override { return kSystemID; }
 
-    // Null while it is not registered in a stage that listens.
+    // Its stage, as each of the two. Null while it is not registered in one.
     PlayerHost* GetHost() const;
+    ESvCtClient* GetClient() const;
 
     // Null in a region until the local player's entity has come.
     CtMainPlayer* GetMainPlayer() const { return m_pMainPlayer; }
