@@ -15,6 +15,7 @@ class CtUIUpperFadeMsg : public CtUIDialog {
 public:
     // X7_UpperFadeMsg reaches it from here on.
     explicit CtUIUpperFadeMsg(CtUISystem& ui);
+    ~CtUIUpperFadeMsg() override;
 
     // The common widgets must be loaded already.
     bool Initialize() override;

@@ -1,0 +1,37 @@
+// The dialogs that CtUISystem owns: which class fills each slot, and whether a second request replaces it.
+#include "client/dialogs/CtUIRegister.h"
+#include "client/ui/CtUISystem.h"
+
+namespace X7 {
+
+template <class Dialog>
+bool CtUISystem::Create(DialogSlot slot) {
+    if (!m_aDialogs[slot]) m_aDialogs[slot] = std::make_unique<Dialog>(*this);
+    m_aDialogs[slot]->Initialize();
+    return true;
+}
+
+template <class Dialog>
+bool CtUISystem::Replace(DialogSlot slot) {
+    return Destroy(slot) && Create<Dialog>(slot);
+}
+
+template <class Dialog>
+Dialog* CtUISystem::Get(DialogSlot slot) const {
+    return static_cast<Dialog*>(m_aDialogs[slot].get());
+}
+
+bool CtUISystem::Destroy(DialogSlot slot) {
+    m_aDialogs[slot].reset();
+    return true;
+}
+
+bool CtUISystem::CreateUIRegister() {
+    return Replace<CtUIRegister>(kRegister);
+}
+
+CtUIRegister* CtUISystem::GetUIRegister() const {
+    return Get<CtUIRegister>(kRegister);
+}
+
+}  // namespace X7
