@@ -9,7 +9,16 @@ namespace X7::TextID {
 enum : int32_t {};
 
 // Message boxes.
-enum : int32_t {};
+enum : int32_t {
+    ButtonOk = 10601,
+    ButtonCancel = 10602,
+    ButtonYes = 10603,
+    ButtonNo = 10604,
+    ButtonAbort = 10605,
+    ButtonGiveup = 10606,
+    ButtonRetry = 10607,
+    ButtonIgnore = 10608,
+};
 
 // Chat.
 enum : int32_t {};

@@ -1,6 +1,6 @@
 #include "client/ui/CtUISystem.h"
 
-#include "client/model/Text.h"
+#include "client/model/TableText.h"
 #include "client/ui/CtUICommonWidgets.h"
 #include "client/ui/CtUIDialog.h"
 #include "client/ui/CtUIProgress.h"
@@ -45,7 +45,7 @@ String CtUISystem::GetText(int id) const {
 
 bool CtUISystem::CopyUILayout(UIArea* target, const UIArea* source) {
     TreeNode scratch;
-    return target && source && source->Save(scratch) && target->Load(*scratch.GetChildren().front());
+    return target && source && source->Save(scratch) && target->Load(scratch.GetChild(0));
 }
 
 bool CtUISystem::OpenProgress(int textID, const char* layout, bool passEvents) {

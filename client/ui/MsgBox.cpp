@@ -2,7 +2,7 @@
 
 #include <bit>
 
-#include "client/model/Text.h"
+#include "client/model/TextID.h"
 #include "client/ui/CtUICommonWidgets.h"
 #include "client/ui/CtUISystem.h"
 #include "client/ui/WidgetBinder.h"
@@ -20,14 +20,14 @@ struct ButtonKind {
 };
 
 constexpr ButtonKind kButtons[_MsgBox::kButtonCount] = {
-    {btStyle_OK, "Button_Ok", Text::ButtonOk},
-    {btStyle_Cancel, "Button_Cancel", Text::ButtonCancel},
-    {btStyle_Yes, "Button_Yes", Text::ButtonYes},
-    {btStyle_No, "Button_No", Text::ButtonNo},
-    {btStyle_Abort, "Button_Abort", Text::ButtonAbort},
-    {btStyle_Giveup, "Button_Giveup", Text::ButtonGiveup},
-    {btStyle_Retry, "Button_Retry", Text::ButtonRetry},
-    {btStyle_Ignore, "Button_Ignore", Text::ButtonIgnore},
+    {btStyle_OK, "Button_Ok", TextID::ButtonOk},
+    {btStyle_Cancel, "Button_Cancel", TextID::ButtonCancel},
+    {btStyle_Yes, "Button_Yes", TextID::ButtonYes},
+    {btStyle_No, "Button_No", TextID::ButtonNo},
+    {btStyle_Abort, "Button_Abort", TextID::ButtonAbort},
+    {btStyle_Giveup, "Button_Giveup", TextID::ButtonGiveup},
+    {btStyle_Retry, "Button_Retry", TextID::ButtonRetry},
+    {btStyle_Ignore, "Button_Ignore", TextID::ButtonIgnore},
 };
 
 // From iconStyle_Critical on.
