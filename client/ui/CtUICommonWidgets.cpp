@@ -53,7 +53,8 @@ std::unique_ptr<_MsgBox> CtUICommonWidgets::RemoveMsgBox(const _MsgBox* box) {
 }
 
 std::unique_ptr<_MsgBox> CtUICommonWidgets::Take(const _MsgBox* box) {
-    const auto place = std::find_if(m_aBoxes.begin(), m_aBoxes.end(), [&](const auto& own) { return own.get() == box; });
+    const auto place =
+        std::find_if(m_aBoxes.begin(), m_aBoxes.end(), [&](const auto& own) { return own.get() == box; });
     if (place == m_aBoxes.end()) return nullptr;
     std::unique_ptr<_MsgBox> taken = std::move(*place);
     m_aBoxes.erase(place);

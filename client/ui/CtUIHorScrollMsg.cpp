@@ -52,7 +52,8 @@ _HorScrollMsg* CtUIHorScrollMsg::GetIdleItem() {
     const auto idle = std::find_if(m_aItems.rbegin(), m_aItems.rend(),
                                    [](const auto& item) { return item->GetState() == State::Idle; });
     const int count = static_cast<int>(m_aItems.size());
-    _HorScrollMsg& item = idle != m_aItems.rend() ? **idle : *m_aItems.emplace_back(std::make_unique<_HorScrollMsg>(count));
+    _HorScrollMsg& item =
+        idle != m_aItems.rend() ? **idle : *m_aItems.emplace_back(std::make_unique<_HorScrollMsg>(count));
     return item.Initialize(m_ui) ? &item : nullptr;
 }
 

@@ -3,9 +3,9 @@
 #include "client/ui/WidgetLookup.h"
 #include "engine/ui/UIWidgets.h"
 
-#define DEFINE_FINDER(Type)                                                                  \
-    UI##Type* CtUISystem::Find##Type(const UIArea* parent, std::string_view name) const {    \
-        return parent ? FindChild<UI##Type>(parent, name) : FindTop<UI##Type>(*this, name);  \
+#define DEFINE_FINDER(Type)                                                                 \
+    UI##Type* CtUISystem::Find##Type(const UIArea* parent, std::string_view name) const {   \
+        return parent ? FindChild<UI##Type>(parent, name) : FindTop<UI##Type>(*this, name); \
     }
 #define DEFINE_FINDER_AND_ADDER(Type)                                                     \
     DEFINE_FINDER(Type)                                                                   \

@@ -20,14 +20,10 @@ struct ButtonKind {
 };
 
 constexpr ButtonKind kButtons[_MsgBox::kButtonCount] = {
-    {btStyle_OK, "Button_Ok", TextID::ButtonOk},
-    {btStyle_Cancel, "Button_Cancel", TextID::ButtonCancel},
-    {btStyle_Yes, "Button_Yes", TextID::ButtonYes},
-    {btStyle_No, "Button_No", TextID::ButtonNo},
-    {btStyle_Abort, "Button_Abort", TextID::ButtonAbort},
-    {btStyle_Giveup, "Button_Giveup", TextID::ButtonGiveup},
-    {btStyle_Retry, "Button_Retry", TextID::ButtonRetry},
-    {btStyle_Ignore, "Button_Ignore", TextID::ButtonIgnore},
+    {btStyle_OK, "Button_Ok", TextID::ButtonOk},          {btStyle_Cancel, "Button_Cancel", TextID::ButtonCancel},
+    {btStyle_Yes, "Button_Yes", TextID::ButtonYes},       {btStyle_No, "Button_No", TextID::ButtonNo},
+    {btStyle_Abort, "Button_Abort", TextID::ButtonAbort}, {btStyle_Giveup, "Button_Giveup", TextID::ButtonGiveup},
+    {btStyle_Retry, "Button_Retry", TextID::ButtonRetry}, {btStyle_Ignore, "Button_Ignore", TextID::ButtonIgnore},
 };
 
 // From iconStyle_Critical on.

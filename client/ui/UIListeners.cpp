@@ -52,7 +52,9 @@ bool UIListeners::ListenerCall(Kind kind, UIArea* widget, Arguments... arguments
 
 void UIListeners::Route(UIArea& widget, Kind kind) {
     UIEventHandler& events = widget.GetEvents();
-    const auto passOn = [this, kind](UIArea* area, auto... arguments) { return ListenerCall(kind, area, arguments...); };
+    const auto passOn = [this, kind](UIArea* area, auto... arguments) {
+        return ListenerCall(kind, area, arguments...);
+    };
     switch (kind) {
         case kMouseOver: return events.m_onMouseOver.Bind(this, passOn);
         case kFocus: return events.m_onFocus.Bind(this, passOn);
