@@ -136,6 +136,14 @@ std::string FindProgram(std::string_view name) {
     return {};
 }
 
+bool OpenOnDesktop(std::string_view target) {
+    if (target.empty()) return false;
+    // The opener would take a leading dash for an option.
+    const std::string argument = (target.starts_with('-') ? "./" : "") + std::string(target);
+    Process opener({.program = FindProgram("xdg-open"), .arguments = {argument}});
+    return opener && opener.Detach() != 0;
+}
+
 int ProcessId() {
     return getpid();
 }

@@ -57,6 +57,9 @@ void ReplaceProcess(std::string_view program, const std::vector<std::string>& ar
 // The path of an installed tool on PATH, or empty.
 std::string FindProgram(std::string_view name);
 
+// Hands a file or a web address to the program that the desktop has for it. False when there is no opener.
+bool OpenOnDesktop(std::string_view target);
+
 int ProcessId();
 
 // The running program's own file.

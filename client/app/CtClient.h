@@ -41,14 +41,6 @@ public:
     static constexpr int32_t kDoubleClickTime = 500;
     static constexpr int32_t kDefaultMessageKind = 2;
 
-    // Where the lobby script's lists stand. They outlast the stage.
-    struct Selection {
-        int32_t game = 1;
-        int32_t region = 1;
-        int32_t firstGameShown = 1;
-        int32_t firstRegionShown = 1;
-    };
-
     // It is gClient for as long as it exists.
     CtClient();
     ~CtClient() override;
@@ -92,7 +84,7 @@ public:
     // The current stage's system of that class, or null. Keep it in a GUtWeak.
     template <class System>
     System* FindSystem() const {
-        return dynamic_cast<System*>(FindStageSystem(System::kSystemID));
+        return dynamic_cast<System*>(_FindSystem(System::kSystemID));
     }
 
     CtScene* LoadScene(const char* file);
@@ -115,7 +107,16 @@ public:
     void OnDownloadUpdate(int32_t gameID, int32_t progress);
     // True the first time that it is asked.
     bool TakeFirstLobbyEntry();
-    Selection& GetSelection() { return m_selection; }
+
+    // Where the lobby script's lists stand. They outlast the stage.
+    int32_t GetGameSelectIndex() const { return m_iGameSelectIndex; }
+    void SetGameSelectIndex(int32_t index) { m_iGameSelectIndex = index; }
+    int32_t GetRegionSelectIndex() const { return m_iRegionSelectIndex; }
+    void SetRegionSelectIndex(int32_t index) { m_iRegionSelectIndex = index; }
+    int32_t GetGameStartRenderIndex() const { return m_iGameStartRenderIndex; }
+    void SetGameStartRenderIndex(int32_t index) { m_iGameStartRenderIndex = index; }
+    int32_t GetRegionStartRenderIndex() const { return m_iRegionStartRenderIndex; }
+    void SetRegionStartRenderIndex(int32_t index) { m_iRegionStartRenderIndex = index; }
 
     // The account, its cookies and "config.ini": CtClientAccount.cpp.
 
@@ -144,9 +145,9 @@ private:
     void _CreateEngine();
     void _RunFrame(int dueCount, float elapsedSeconds);
     void _StageTranslation();
-    GDsSystem* FindStageSystem(int systemID) const;
-    PlayerSystem* GetRegionPlayers() const;
-    static int32_t ReadConfigInt(const char* key);
+    GDsSystem* _FindSystem(int systemID) const;
+    PlayerSystem* _GetRegionPlayers() const;
+    static int32_t _ReadConfigInt(const char* key);
 
     std::unique_ptr<platform::InstanceLock> m_pInstanceLock;
     std::unique_ptr<CtTableCenter> m_pTableCenter;
@@ -169,7 +170,10 @@ private:
     int32_t m_iLoginCode = 0;
     int32_t m_iLoginValue = 0;
     int32_t m_iPromotion = 0;
-    Selection m_selection;
+    int32_t m_iGameSelectIndex = 1;
+    int32_t m_iRegionSelectIndex = 1;
+    int32_t m_iGameStartRenderIndex = 1;
+    int32_t m_iRegionStartRenderIndex = 1;
     bool m_bLobbyEntered = false;
     bool m_bAborted = false;
 };

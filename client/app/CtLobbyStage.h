@@ -34,7 +34,6 @@ public:
 
     void OnMainPlayerUpdate() override;
     void OnPlayerChange(Player& player, GScElement& element) override;
-    void OnMoneyChanged() override;
     void OnRegionUpdate();
     void OnDownloadUpdate(int32_t gameID, int32_t progress);
     void OnSwapEmailButton(int32_t value);

@@ -46,11 +46,13 @@ public:
     void OnDisconnectReason(int32_t id, ESvDisconnectReason reason, GDsStub* stub) override;
 
 private:
+    void DropConnections();
     void WatchAttempt();
 
     int32_t m_iStatus = kConnectionLost;
     GUtTimer m_loginTimer;
     bool m_bWaiting = false;
+    bool m_bDroppingConnections = false;
     Hook m_pOnLoginFailed;
     Hook m_pOnLogining;
     Hook m_pOnLoginSuccess;

@@ -28,6 +28,8 @@ public:
     virtual void Update(int dueCount, float elapsedSeconds);
     // The player wants to close the window. False leaves the decision to the client.
     virtual bool OnExit() { return false; }
+    // The region that the player wants to enter after leaving this stage, or 0.
+    virtual int32_t GetTargetRegion() const { return 0; }
 
     // Runs the file and its "Initialize". True when it has all of "Initialize", "Finalize", "Update" and "OnMessage".
     virtual bool LoadScript(std::string_view path);
@@ -49,9 +51,9 @@ protected:
     explicit CtStage(StageType kind);
 
     // Makes, registers and owns a system. They are deleted last to first, ahead of the scenes and the script.
-    template <class System>
-    System& AddSystem() {
-        auto system = std::make_unique<System>();
+    template <class System, class... Arguments>
+    System& AddSystem(Arguments&&... arguments) {
+        auto system = std::make_unique<System>(std::forward<Arguments>(arguments)...);
         System& added = *system;
         m_ownedSystems.push_back(std::move(system));
         RegisterSystem(&added);

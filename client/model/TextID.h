@@ -9,7 +9,15 @@
 namespace X7::TextID {
 
 // Connecting and logging in.
-enum : int32_t {};
+enum : int32_t {
+    LoggedInElsewhere = 2047,
+    DisconnectedTitle = 2048,
+    LogInAgain = 2049,
+    Disconnected = 2053,
+    LoggingIn = 2060,
+    Connecting = 3031,
+    Connected = 3034,
+};
 
 // Message boxes.
 enum : int32_t {
@@ -42,6 +50,10 @@ enum : int32_t {};
 enum : int32_t {};
 
 // Regions and matches.
-enum : int32_t {};
+enum : int32_t {
+    EnteringRegion = 2061,
+    // Plus the number of the refusal.
+    EnterRefusalBase = 3100,
+};
 
 }  // namespace X7::TextID

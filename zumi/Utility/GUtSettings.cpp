@@ -22,10 +22,16 @@ const GUtSettings& GUtSettings::Shared() {
     return settings;
 }
 
-GUtSettings::GUtSettings(std::string_view text) {
-    for (const std::string_view line : platform::gbk::Split(text, "\n")) {
+GUtSettings::GUtSettings(std::string_view text, std::string_view section) {
+    bool inSection = section.empty();
+    for (const std::string_view rawLine : platform::gbk::Split(text, "\n")) {
+        const std::string_view line = Trim(rawLine);
+        if (line.starts_with('[') && line.ends_with(']')) {
+            const std::string_view name = Trim(line.substr(1, line.size() - 2));
+            inSection = platform::gbk::ToLower(name) == platform::gbk::ToLower(section);
+        }
         const size_t equals = line.find('=');
-        if (equals == std::string_view::npos || Trim(line).starts_with('#')) continue;
+        if (!inSection || equals == std::string_view::npos || line.starts_with('#')) continue;
         m_mapValues.emplace(platform::gbk::ToLower(Trim(line.substr(0, equals))), Trim(line.substr(equals + 1)));
     }
 }

@@ -13,7 +13,8 @@ public:
     // The program's own settings, read on first use. Without the file every value is its default.
     static const GUtSettings& Shared();
 
-    explicit GUtSettings(std::string_view text);
+    // Takes the values below the line "[section]", or without a section those above the first such line.
+    explicit GUtSettings(std::string_view text, std::string_view section = {});
 
     // Names ignore case. The fallback stands in for a missing or empty value.
     std::string Get(std::string_view name, std::string_view fallback) const;
