@@ -1,7 +1,6 @@
 #include "client/app/CtLoginStage.h"
 
 #include "client/app/CtClient.h"
-#include "client/dialogs/CtUILogin.h"
 #include "client/model/Settings.h"
 #include "client/model/TextID.h"
 #include "client/systems/login/CtLoginSystem.h"
@@ -40,7 +39,6 @@ bool CtLoginStage::Initialize() {
     CtStage::Initialize();
     GUtCheck(LoadScript(GetPathes().ai + "login.es"), "ok && path.c_str()");
     CtUISystem& ui = *gClient->GetUISystem();
-    ui.CreateUILogin();
     ui.CreateUIRegister();
     // Without a window the first frame names the cause better.
     if (gClient->GetWindow()->GetHandle() != 0 && !ui.FindFrame(nullptr, "Login Frame")) {
@@ -101,7 +99,6 @@ void CtLoginStage::OnLoginFailed(int32_t failure) {
 void CtLoginStage::OnGamebaseConnected(const GUtString& account, const GUtString& password) {
     gClient->SetNextStage(STAGE_LOBBY);
     gClient->SetAccount(account, password);
-    if (CtUILogin* dialog = gClient->GetUISystem()->GetUILogin()) dialog->RememberAccount(account, password);
 }
 
 void CtLoginStage::OnTimer(int id, int dueCount, float elapsedSeconds) {

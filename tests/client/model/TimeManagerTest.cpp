@@ -1,8 +1,8 @@
-#include "client/model/TimeManager.h"
-
 #include <cstdlib>
 
 #include <gtest/gtest.h>
+
+#include "client/model/TimeManager.h"
 
 namespace {
 
