@@ -52,6 +52,9 @@ public:
         m_aItems.erase(m_aItems.begin() + static_cast<std::ptrdiff_t>(index));
         return true;
     }
+    void RemoveFirst(size_t count) {
+        m_aItems.erase(m_aItems.begin(), m_aItems.begin() + static_cast<std::ptrdiff_t>(std::min(count, GetCount())));
+    }
     void RemoveLast() {
         if (HasItems()) m_aItems.pop_back();
     }

@@ -27,6 +27,15 @@ void ScrambleBody(ByteBuffer& file) {
                  kScrambleKeyLength);
 }
 
+bool ReadFileBytes(ByteBuffer& file, TreeNode& root) {
+    ByteCursor cursor(file.View());
+    if (uint32_t magic = 0; cursor.Read(magic) && magic == kBinaryMagic) {
+        ScrambleBody(file);
+        return root.ReadBinary(cursor);
+    }
+    return file.View().starts_with(kTextHeader) && root.ParseText(file.View().substr(kTextHeader.size()));
+}
+
 bool IsNamed(const std::unique_ptr<TreeNode>& node) {
     return node->GetName().IsNotEmpty();
 }
@@ -59,14 +68,13 @@ void TreeNode::Clear() {
 bool TreeNode::LoadFile(std::string_view name) {
     const std::optional<String> path = FindTreeFile(name);
     ByteBuffer file;
-    if (!path || !file.LoadFile(*path)) return false;
+    return path && file.LoadFile(*path) && ReadFileBytes(file, *this);
+}
 
-    ByteCursor cursor(file.View());
-    if (uint32_t magic = 0; cursor.Read(magic) && magic == kBinaryMagic) {
-        ScrambleBody(file);
-        return ReadBinary(cursor);
-    }
-    return file.View().starts_with(kTextHeader) && ParseText(file.View().substr(kTextHeader.size()));
+bool TreeNode::LoadFromMemory(const void* data, size_t size) {
+    ByteBuffer file;
+    file.WriteBytes(data, size);
+    return ReadFileBytes(file, *this);
 }
 
 bool TreeNode::SaveFile(std::string_view name) const {

@@ -71,6 +71,8 @@ public:
 
     // Reads either form from the first that exists of: the name, name.bcs, stem.bcs, name.cs, stem.cs.
     bool LoadFile(std::string_view name);
+    // The bytes of such a file.
+    bool LoadFromMemory(const void* data, size_t size);
     // Text for ".cs" and ".txt", else binary.
     bool SaveFile(std::string_view name) const;
 

@@ -8,8 +8,11 @@
 #include "engine/render/IGraphics.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Loaders.h"
+#include "engine/scene/Mesh.h"
+#include "engine/scene/Model.h"
 #include "engine/scene/Resource.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Skeleton.h"
 
 namespace X7 {
 namespace {
@@ -93,7 +96,21 @@ void Core::_ApplyPendingSize() {
     if (m_pUI) m_pUI->OnResize(size);
 }
 
+// The registry is not locked during an update, because a clip's callback may ask for a model or clear the kernel.
+void Core::_UpdateModels() {
+    const SceneLock lock;
+    for (size_t index = SIZE_MAX;;) {
+        std::unique_lock registryLock(m_aModels);
+        index = std::min(index, m_aModels.GetCount());
+        if (index == 0) return;
+        Model& model = *m_aModels[--index];
+        registryLock.unlock();
+        model.Update();
+    }
+}
+
 void Core::_RunUpdates() {
+    _UpdateModels();
     m_beforeScene.Run();
     m_pScene->Tick();
     m_afterScene.Run();

@@ -98,6 +98,7 @@ private:
     bool _CanDraw() const;
     void _ApplyPendingSize();
     void _RunUpdates();
+    void _UpdateModels();
     void _OnOwnKeyReleased(uint16_t key);
     void _DeleteRegistries();
 
@@ -120,6 +121,10 @@ private:
     Frustum m_frustum;
 
     ResourceArray<Resource> m_aResources;
+    ResourceArray<Mesh> m_aMeshes;
+    ResourceArray<Skeleton> m_aSkeletons;
+    ResourceArray<ModelTemplate> m_aTemplates;
+    ResourceArray<Model> m_aModels;
     // The "Execute" entries to write back.
     Array<String> m_aExecuted;
 };

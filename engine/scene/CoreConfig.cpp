@@ -7,8 +7,11 @@
 #include "engine/render/IGraphics.h"
 #include "engine/scene/Core.h"
 #include "engine/scene/Loaders.h"
+#include "engine/scene/Mesh.h"
+#include "engine/scene/Model.h"
 #include "engine/scene/Resource.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Skeleton.h"
 
 namespace X7 {
 namespace {
@@ -50,7 +53,37 @@ Resource* Core::GetResource(std::string_view name, bool create) {
     return Get(m_aResources, name, create);
 }
 
+Mesh* Core::GetMesh(std::string_view name, bool create) {
+    return Get(m_aMeshes, name, create);
+}
+
+Skeleton* Core::GetSkeleton(std::string_view name, bool create) {
+    return Get(m_aSkeletons, name, create);
+}
+
+// The lock lasts while the file is read, or another thread could copy the template while it is still empty.
+ModelTemplate* Core::GetModelTemplate(std::string_view name, bool create) {
+    const SceneLock lock;
+    ModelTemplate* const found = Get(m_aTemplates, name, create);
+    if (found && !found->GetCore()) {
+        found->SetCore(this);
+        if (found->LoadFile(name)) found->SetSerializable(false);
+    }
+    return found;
+}
+
+Model* Core::GetModel(std::string_view name, bool create) {
+    const SceneLock lock;
+    Model* const model = Get(m_aModels, name, create);
+    if (model) model->SetCore(this);
+    return model;
+}
+
 void Core::_DeleteRegistries() {
+    DeleteAll(m_aModels);
+    DeleteAll(m_aTemplates);
+    DeleteAll(m_aSkeletons);
+    DeleteAll(m_aMeshes);
     DeleteAll(m_aResources);
 }
 
@@ -72,6 +105,14 @@ bool Core::_LoadEntry(const TreeNode& entry, bool force, bool& serializable) {
         m_pScene->LoadScene(entry);
     } else if (key == "Resource") {
         LoadInto(GetResource(value.ToString()), entry, force, serializable);
+    } else if (key == "Mesh") {
+        if (Mesh* const mesh = GetMesh(value.ToString())) mesh->Load(entry, force);
+    } else if (key == "Skeleton") {
+        if (Skeleton* const skeleton = GetSkeleton(value.ToString())) skeleton->Load(entry, force);
+    } else if (key == ModelTemplate::kClassName) {
+        LoadInto(GetModelTemplate(value.ToString()), entry, force, serializable);
+    } else if (key == Model::kClassName) {
+        LoadInto(GetModel(value.ToString()), entry, force, serializable);
     } else if (key == "Serializable") {
         value.GetBool(serializable);
     } else if (key == "Sleep") {
@@ -125,18 +166,22 @@ bool Core::Save(TreeNode& node) {
     if (m_pWindow) m_pWindow->Save(node);
     if (m_pGraphics) m_pGraphics->Save(node);
     if (m_pUI) m_pUI->SaveUI(node);
-    if (HasEntries(m_aResources) || HasEntries(m_aExecuted)) _SaveRegistries(node.AddChild("Core"));
+    if (HasEntries(m_aResources) || HasEntries(m_aExecuted) || HasEntries(m_aTemplates) || HasEntries(m_aModels))
+        _SaveRegistries(node.AddChild("Core"));
     m_pScene->SaveScene(node);
     m_onConfigSave(node);
     return true;
 }
 
 void Core::_SaveRegistries(TreeNode& node) const {
+    const SceneLock sceneLock;
     SaveAll(m_aResources, node);
     {
         const std::lock_guard lock(m_aExecuted);
         for (const String& name : m_aExecuted) node.AddChild("Execute", name);
     }
+    SaveAll(m_aTemplates, node);
+    SaveAll(m_aModels, node);
 }
 
 bool Core::LoadFile(std::string_view path) {

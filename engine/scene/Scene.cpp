@@ -5,9 +5,14 @@
 #include "engine/basic/TreeNode.h"
 #include "engine/render/IGraphics.h"
 #include "engine/render/ITechnique.h"
+#include "engine/scene/Animatable.h"
 #include "engine/scene/AnimatedCamera.h"
 #include "engine/scene/Core.h"
 #include "engine/scene/DebugCamera.h"
+#include "engine/scene/Glow.h"
+#include "engine/scene/Light.h"
+#include "engine/scene/ModelInstance.h"
+#include "engine/scene/Text.h"
 
 namespace X7 {
 
@@ -17,12 +22,27 @@ Scene::Scene(Core* core) {
     RegisterFactory<Camera>();
     RegisterFactory<DebugCamera>();
     RegisterFactory<AnimatedCamera>();
+    RegisterFactory<ModelInstance>();
+    RegisterFactory<DirectionalLight>();
+    RegisterFactory<PointLight>();
+    RegisterFactory<Glow>();
+    RegisterFactory<Text>();
+    RegisterFactory<Animatable>();
+    RegisterFactory<Facets>();
 }
 
 std::unique_ptr<Object> Scene::CreateObject(const String& typeName) const {
     std::unique_ptr<Object> object = m_factories.Create(typeName);
     if (object) object->SetCore(GetCore());
     return object;
+}
+
+PointLight* Scene::GetPointLight(std::string_view name, bool recursive) const {
+    return FindObject<PointLight>(name, recursive);
+}
+
+DirectionalLight* Scene::GetDirectionalLight(std::string_view name, bool recursive) const {
+    return FindObject<DirectionalLight>(name, recursive);
 }
 
 void Scene::Clear() {

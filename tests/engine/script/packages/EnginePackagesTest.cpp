@@ -3,6 +3,8 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/scene/DebugCamera.h"
+#include "engine/scene/Light.h"
+#include "engine/scene/Text.h"
 #include "engine/script/CLuaScript.h"
 #include "engine/script/packages/EnginePackages.h"
 #include "engine/ui/UI.h"
@@ -74,6 +76,23 @@ TEST_F(EnginePackagesTest, Objects) {
     root.UpdateTree({}, {}, 1, true);
     root.Unlink();
     ExpectRaises(lua, "camera:Stop()", "invalid 'self' in function 'Stop'");
+}
+
+TEST_F(EnginePackagesTest, LightsAndText) {
+    DirectionalLight sun;
+    PointLight lamp;
+    Text label;
+    lua.SetGlobal("sun", CLuaValue::Object(&sun, "DirectionalLight"));
+    lua.SetGlobal("lamp", CLuaValue::Object(&lamp, "PointLight"));
+    lua.SetGlobal("label", CLuaValue::Object(&label, "Text"));
+    ExpectRuns(lua, R"(
+        sun:SetDiffuse(Color3f(1, 0.5, 0)); sun:SetBrightness(2)
+        lamp:SetRange(4)
+        label:SetText("12"); label:SetColor(1, 0.5, 0.25, 1); label:SetFont("Global 15"))");
+    EXPECT_EQ(sun.GetParams().GetDiffuse(), Color4f(2, 1, 0));
+    EXPECT_EQ(lamp.GetRange(), 4);
+    ExpectTrue(lua, {"label:GetText() == '12'", "select(3, label:GetColor()) == 0.25", "label:GetFont() == nil"});
+    AbuseBindings(lua, "sun, lamp, label, Color3f(1e300), Color4f()");
 }
 
 class DrawingPackagesTest : public EnginePackagesTest {
