@@ -30,7 +30,7 @@ logged() { grep -aq "$1" client/log/TezroGame*.log; }
 
 "$repository/build/release/bin/DevServer" >servers.out &
 await "the servers" grep -q listening servers.out
-sed -i "s/^\(MASTERLOGINSERVERCONNECTPORT\).*/\1 = $(cut -d' ' -f3 servers.out)/" client/config/TezroGame.cfg
+sed -i "s/^\(MASTERLOGINSERVERCONNECTPORT\).*/\1 = $(cut -d' ' -f3 servers.out);/" client/config/TezroGame.cfg
 
 client/TezroGame &
 client=$!

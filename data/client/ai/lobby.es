@@ -51,7 +51,7 @@ end
 
 local function ShowPlayer()
     local player = gClient:GetMainPlayer()
-    SetLabel("Player Name", player:GetPlayerName())
+    SetLabel("Player Name", player:GetPlayerName(""))
     SetLabel("Player Level", "等级 " .. player:GetLevel() .. (player:IsVIP() and "  [E8BC5E]VIP" or ""))
     ShowMoney(player)
 end

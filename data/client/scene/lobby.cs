@@ -1,7 +1,9 @@
 //X7A
 
 // The empty scene behind the lobby. Releasing it, when the stage is left, also clears the lobby's widgets.
-Scene {
-    Object = "GameScene" {
+Root {
+    Scene {
+        Object = "GameScene" {
+        }
     }
 }

@@ -1,13 +1,15 @@
 //X7A
 
 // The client's window, and the empty scene behind the login screen. This loads again after each log-out.
-Window {
-    Title = "Tezro 游戏平台"
-    Position = 100 60
-    Size = 1024 768
-    Full Screen = false
-}
-Scene {
-    Object = "GameScene" {
+Root {
+    Window {
+        Title = "Tezro 游戏平台"
+        Position = 100 60
+        Size = 1024 768
+        Full Screen = false
+    }
+    Scene {
+        Object = "GameScene" {
+        }
     }
 }

@@ -157,10 +157,11 @@ void Journey::Wait(float seconds) {
 void Journey::Until(const std::function<bool()>& condition, std::string_view what) {
     using namespace std::chrono;
     constexpr int kQuickFrames = 100;
-    const auto deadline = steady_clock::now() + seconds(30);
+    const auto deadline = steady_clock::now() + seconds(20);
     for (int frame = 0; !condition(); ++frame) {
         if (frame >= kQuickFrames) {
-            if (steady_clock::now() > deadline) GiveUp("Waited in vain for " + std::string(what));
+            const bool hasQuit = gClient && gClient->IsQuit();
+            if (hasQuit || steady_clock::now() > deadline) GiveUp("Waited in vain for " + std::string(what));
             std::this_thread::sleep_for(duration<float>(kFrameSeconds));
         }
         Frame();
