@@ -1,4 +1,5 @@
 // The dialogs that CtUISystem owns: which class fills each slot, and whether a second request replaces it.
+#include "client/dialogs/CtUILogin.h"
 #include "client/dialogs/CtUIRegister.h"
 #include "client/ui/CtUISystem.h"
 
@@ -24,6 +25,14 @@ Dialog* CtUISystem::Get(DialogSlot slot) const {
 bool CtUISystem::Destroy(DialogSlot slot) {
     m_aDialogs[slot].reset();
     return true;
+}
+
+bool CtUISystem::CreateUILogin() {
+    return Create<CtUILogin>(kLogin);
+}
+
+CtUILogin* CtUISystem::GetUILogin() const {
+    return Get<CtUILogin>(kLogin);
 }
 
 bool CtUISystem::CreateUIRegister() {

@@ -5,7 +5,7 @@ UI {
     LoadSkin = "ui/skin"
     Layout {
         Window = "Register_Window" {
-            Title = "注册账号"
+            Title = "Create account"
             Anchor = "Center"
             Size = 400 200
             Alpha = 0
@@ -19,13 +19,13 @@ UI {
             Label = "Register_Heading" {
                 Style = "Heading"
                 Rect = 80 24 296 40
-                Text = "欢迎加入 TezroGame"
+                Text = "Join TezroGame"
             }
             Text Area = "Register_Text" {
                 Style = "Muted"
                 Margins = 80 72 24 16
                 Linespacing = 1.5
-                Text = "请前往平台官方网站注册账号，完成后回到这里登录。一个账号即可畅玩平台上的所有游戏。"
+                Text = "Register on the platform's web site, then come back here and log in. One account is all you need for every game."
             }
         }
     }
