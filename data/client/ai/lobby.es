@@ -52,7 +52,7 @@ end
 local function ShowPlayer()
     local player = gClient:GetMainPlayer()
     SetLabel("Player Name", player:GetPlayerName(""))
-    SetLabel("Player Level", "等级 " .. player:GetLevel() .. (player:IsVIP() and "  [E8BC5E]VIP" or ""))
+    SetLabel("Player Level", "Level " .. player:GetLevel() .. (player:IsVIP() and "  [E8BC5E]VIP" or ""))
     ShowMoney(player)
 end
 
@@ -70,8 +70,8 @@ end
 
 local function DescribeState(room)
     local players = gClient:FindRegionState(room:GetRegionID())
-    if players < 0 then return "暂未开放" end
-    return players == 0 and "[4DB380]空闲" or "[4DB380]" .. players .. " 人在线"
+    if players < 0 then return "Closed" end
+    return players == 0 and "[4DB380]Open" or "[4DB380]" .. players .. " playing"
 end
 
 local function ShowRooms(step)
@@ -109,8 +109,8 @@ local function SelectGame(index)
     gClient:SetGameSelectIndex(index)
     local game = games[index]
     rooms = game and catalog.GetRooms(game) or {}
-    SetLabel("Game Title", game and game:Name() or "暂无游戏")
-    SetLabel("Game Summary", "共 " .. #rooms .. " 个房间，选择一个开始游戏")
+    SetLabel("Game Title", game and game:Name() or "No games")
+    SetLabel("Game Summary", #rooms > 0 and "Pick a room and take a seat." or "No room is open at present.")
     ShowGames()
     ShowRooms()
 end
@@ -178,7 +178,7 @@ end
 function OnExit()
     if askingToQuit then return end
     askingToQuit = true
-    X7_MsgBox("确定要退出游戏吗？", "退出", true, -1, {btStyle_Yes, btStyle_No}, "OnExitAnswer", iconStyle_Question)
+    X7_MsgBox("Do you want to quit TezroGame?", "Quit", true, -1, {btStyle_Yes, btStyle_No}, "OnExitAnswer", iconStyle_Question)
 end
 
 function OnExitAnswer(box, button)

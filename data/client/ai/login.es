@@ -3,14 +3,14 @@
 local widgets = require "ai/widgets"
 
 local FAILURES = {
-    [1] = "该账号不存在。",
-    [2] = "密码错误，请重新输入。",
-    [3] = "该账号已被停用。",
-    [4] = "客户端版本过旧，请更新后再登录。",
-    [6] = "与服务器的连接已断开，请稍后再试。",
-    [7] = "请输入账号。",
-    [8] = "请输入密码。",
-    [9] = "服务器没有响应，请检查网络后再试。",
+    [1] = "There is no such account.",
+    [2] = "The password is wrong.",
+    [3] = "This account has been suspended.",
+    [4] = "Your client is too old. Please update it.",
+    [6] = "The connection to the server was lost. Please try again later.",
+    [7] = "Please enter your account.",
+    [8] = "Please enter your password.",
+    [9] = "The server does not answer. Please check your network and try again.",
 }
 
 function Initialize()
@@ -22,7 +22,8 @@ function Initialize()
 end
 
 function OnLoginFailed(code)
-    X7_MsgBox(FAILURES[code] or ("登录失败（" .. code .. "）。"), "登录失败", true, -1, {btStyle_OK}, "", iconStyle_Warning)
+    local reason = FAILURES[code] or ("The server has refused the login (code " .. code .. ").")
+    X7_MsgBox(reason, "Login failed", true, -1, {btStyle_OK}, "", iconStyle_Warning)
 end
 
 -- A stage's script must have these three.

@@ -39,7 +39,7 @@ UI {
             Face = "Primary"
             Anchor = "Right"
             Rect = -20 0 96 36
-            Text = "进入"
+            Text = "Enter"
         }
     }
 
@@ -59,14 +59,14 @@ UI {
                 Label {
                     Font = "Global 20"
                     Rect = 66 0 300 56
-                    Text = "Tezro 游戏大厅"
+                    Text = "TezroGame"
                 }
                 Button = "Logout Button" {
                     Style = "Tool"
                     Icon = "Exit"
-                    Text = "注销"
+                    Text = "Log out"
                     Anchor = "Right"
-                    Rect = -24 0 96 36
+                    Rect = -24 0 112 36
                 }
             }
 
@@ -92,23 +92,23 @@ UI {
                 }
                 Label {
                     Style = "Muted"
-                    Rect = 16 98 80 24
-                    Text = "元宝"
+                    Rect = 16 98 100 24
+                    Text = "Money"
                 }
                 Label = "Player Money" {
                     Style = "Money"
                     Align = "Right"
-                    Rect = 88 98 116 24
+                    Rect = 108 98 96 24
                 }
                 Label {
                     Style = "Muted"
-                    Rect = 16 126 80 24
-                    Text = "游戏币"
+                    Rect = 16 126 100 24
+                    Text = "Game money"
                 }
                 Label = "Player Game Money" {
                     Style = "Money"
                     Align = "Right"
-                    Rect = 88 126 116 24
+                    Rect = 108 126 96 24
                 }
             }
 
@@ -119,7 +119,7 @@ UI {
                 Label {
                     Style = "Muted"
                     Rect = 16 10 120 26
-                    Text = "全部游戏"
+                    Text = "Games"
                 }
                 Area = "Games Arrows" {
                     Anchor = "Top Right"
@@ -184,7 +184,7 @@ UI {
                 Label {
                     Style = "Heading"
                     Rect = 2 10 200 26
-                    Text = "游戏房间"
+                    Text = "Rooms"
                 }
                 Area = "Rooms Arrows" {
                     Anchor = "Top Right"
@@ -229,25 +229,25 @@ UI {
                     Button = "Lobby Bank Button" {
                         Style = "Tool"
                         Icon = "Bank"
-                        Text = "银行"
+                        Text = "Bank"
                         Rect = 0 0 112 40
                     }
                     Button = "Lobby Bag Button" {
                         Style = "Tool"
                         Icon = "Bag"
-                        Text = "背包"
+                        Text = "Bag"
                         Rect = 120 0 112 40
                     }
                     Button = "Lobby Market Button" {
                         Style = "Tool"
                         Icon = "Market"
-                        Text = "商城"
+                        Text = "Market"
                         Rect = 240 0 112 40
                     }
                     Button = "Lobby Mail Button" {
                         Style = "Tool"
                         Icon = "Mail"
-                        Text = "邮件"
+                        Text = "Mail"
                         Rect = 360 0 112 40
                         SubPicture = "Unread Mail Mark" {
                             Face = "Badge"
@@ -264,7 +264,7 @@ UI {
                     Button = "Lobby Friends Button" {
                         Style = "Tool"
                         Icon = "Friends"
-                        Text = "好友"
+                        Text = "Friends"
                         Rect = 480 0 112 40
                     }
                 }
