@@ -14,6 +14,7 @@ namespace {
 using Type = Event::Type;
 
 bool g_quitPosted = false;
+void (*g_foreignPump)() = nullptr;
 
 std::map<uint32_t, EventHandler>& Handlers() {
     static auto* const handlers = new std::map<uint32_t, EventHandler>;
@@ -108,7 +109,12 @@ void SetEventHandler(uint32_t windowId, EventHandler handler) {
     }
 }
 
+void SetForeignPump(void (*pump)()) {
+    g_foreignPump = pump;
+}
+
 void PumpEvents() {
+    if (g_foreignPump) g_foreignPump();
     if (!SDL_WasInit(SDL_INIT_EVENTS)) return;
     for (SDL_Event native; SDL_PollEvent(&native);) {
         if (native.type == SDL_QUIT) PostQuit();

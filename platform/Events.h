@@ -46,6 +46,8 @@ void SetEventHandler(uint32_t windowId, EventHandler handler);
 
 // Delivers every waiting event. Main thread only.
 void PumpEvents();
+// For a toolkit with a queue of its own: every PumpEvents() calls this too.
+void SetForeignPump(void (*pump)());
 
 // The request to end the program, from PostQuit() or from the desktop. It stays set until cleared, so the top-level
 // loop sees it whoever pumped.

@@ -1,5 +1,6 @@
 #include "platform/Secret.h"
 
+#include <array>
 #include <cstdlib>
 
 #include <sodium.h>
@@ -16,6 +17,8 @@ constexpr size_t kNonceSize = crypto_aead_xchacha20poly1305_ietf_NPUBBYTES;
 constexpr size_t kTagSize = crypto_aead_xchacha20poly1305_ietf_ABYTES;
 constexpr int kBase64 = sodium_base64_VARIANT_ORIGINAL;
 constexpr const char* kKeyFile = "/secret.key";
+
+using Key = std::array<unsigned char, kKeySize>;
 
 unsigned char* Bytes(std::string& text) {
     return reinterpret_cast<unsigned char*>(text.data());
@@ -49,24 +52,26 @@ void CreateKey(const std::string& folder) {
     unlink(draft.c_str());
 }
 
-std::optional<std::string> LoadKey(bool create) {
+std::optional<Key> LoadKey(bool create) {
     const std::string folder = KeyFolder();
     if (folder.empty() || sodium_init() < 0) return std::nullopt;
     if (create && !GetFileStatus(folder + kKeyFile)) CreateKey(folder);
-    std::optional<std::string> key = ReadFile(folder + kKeyFile);
-    if (key && key->size() != kKeySize) key.reset();
+    File file(folder + kKeyFile, File::Mode::Read);
+    Key key;
+    char extra;
+    if (file.Read(key.data(), key.size()) != key.size() || file.Read(&extra, 1) != 0) return std::nullopt;
     return key;
 }
 
 }  // namespace
 
 std::optional<std::string> SealSecret(std::string_view text, std::string_view context) {
-    auto key = LoadKey(true);
+    const auto key = LoadKey(true);
     if (!key) return std::nullopt;
     std::string box(kNonceSize + text.size() + kTagSize, '\0');
     randombytes_buf(box.data(), kNonceSize);
     crypto_aead_xchacha20poly1305_ietf_encrypt(Bytes(box) + kNonceSize, nullptr, Bytes(text), text.size(),
-                                               Bytes(context), context.size(), nullptr, Bytes(box), Bytes(*key));
+                                               Bytes(context), context.size(), nullptr, Bytes(box), key->data());
 
     std::string sealed(sodium_base64_encoded_len(box.size(), kBase64) - 1, '\0');
     sodium_bin2base64(sealed.data(), sealed.size() + 1, Bytes(box), box.size(), kBase64);
@@ -74,7 +79,7 @@ std::optional<std::string> SealSecret(std::string_view text, std::string_view co
 }
 
 std::optional<std::string> OpenSecret(std::string_view sealed, std::string_view context) {
-    auto key = LoadKey(false);
+    const auto key = LoadKey(false);
     std::string box(sealed.size(), '\0');
     size_t size = 0;
     if (!key || sealed.empty()) return std::nullopt;
@@ -86,7 +91,7 @@ std::optional<std::string> OpenSecret(std::string_view sealed, std::string_view 
     std::string text(size - kNonceSize - kTagSize, '\0');
     if (crypto_aead_xchacha20poly1305_ietf_decrypt(Bytes(text), nullptr, nullptr, Bytes(box) + kNonceSize,
                                                    size - kNonceSize, Bytes(context), context.size(), Bytes(box),
-                                                   Bytes(*key)) != 0) {
+                                                   key->data()) != 0) {
         return std::nullopt;
     }
     return text;

@@ -171,6 +171,12 @@ Point GetScreenSize() {
     return {mode.w, mode.h};
 }
 
+Point GetWorkAreaSize() {
+    SDL_Rect area{};
+    if (OpenDisplay()) SDL_GetDisplayUsableBounds(0, &area);
+    return {area.w, area.h};
+}
+
 void ShowCursor(bool show) {
     if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE);
 }

@@ -71,6 +71,8 @@ private:
 };
 
 Point GetScreenSize();
+// The screen less the desktop's own bars.
+Point GetWorkAreaSize();
 void ShowCursor(bool show);
 std::string LastWindowError();
 

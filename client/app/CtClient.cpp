@@ -2,6 +2,9 @@
 #include "client/app/CtClient.h"
 
 #include "client/app/CtStage.h"
+#include "client/app/LaunchMonitor.h"
+#include "client/app/accounts/CtUserDB.h"
+#include "client/app/web/CtWebFormRegistry.h"
 #include "client/model/Settings.h"
 #include "client/model/TimeManager.h"
 #include "client/model/tables/TableCenter.h"
@@ -36,6 +39,7 @@ CtClient::CtClient() {
 
 CtClient::~CtClient() {
     m_pStage.reset();
+    CtWebFormRegistry::GetInstance().Clear();
     if (m_pCore) {
         m_pCore->WaitForLoaders();
         m_pUISystem->Clear();
@@ -56,6 +60,7 @@ CtClient::~CtClient() {
 bool CtClient::Initialize() {
     GMnWinApp::Initialize();
     _CreateEngine();
+    _CreateLaunchMonitor();
     m_pTableCenter = std::make_unique<CtTableCenter>(GetSpnumber());
     if (!GUtCheck(m_pTableCenter->Initialize(), "TableCenter Initialize error!")) {
         debug_out.DisplayMsg(kShowBox, GUtLogType::Error, kProgramName, "Some tables in %s cannot be loaded.",
@@ -82,6 +87,7 @@ void CtClient::_CreateEngine() {
 
 void CtClient::OnTimer(int id, int dueCount, float elapsedSeconds) {
     if (id == m_iStageTimer) _RunFrame(dueCount, elapsedSeconds);
+    if (id == m_iUpdateTimer) _PollUpdates();
     GMnWinApp::OnTimer(id, dueCount, elapsedSeconds);
 }
 

@@ -9,6 +9,8 @@
 #include "engine/basic/Vector.h"
 #include "zumi/main/GMnWinApp.h"
 
+class CtUserDB;
+
 namespace platform {
 class InstanceLock;
 }
@@ -28,11 +30,13 @@ class CtSfxSystem;
 class CtStage;
 class CtTableCenter;
 class CtUISystem;
+class CtWroldShowTableEntry;
 class GLGraphics;
 class GLWindow;
 class IAudio;
 class IGraphics;
 class IWindow;
+class LaunchMonitor;
 class PlayerSystem;
 
 class CtClient : public GMnWinApp {
@@ -118,9 +122,26 @@ public:
     int32_t GetRegionStartRenderIndex() const { return m_iRegionStartRenderIndex; }
     void SetRegionStartRenderIndex(int32_t index) { m_iRegionStartRenderIndex = index; }
 
+    // Game updates: CtClientUpdates.cpp.
+
+    // Enters the entry's region, after an update if its game needs one.
+    void UpdateToNewVersion(const CtWroldShowTableEntry& entry);
+    bool NeedUpdateGame(const CtWroldShowTableEntry& entry) const;
+    // -1 when the tables lead to none.
+    int32_t GetGameID(const CtWroldShowTableEntry& entry) const;
+    bool IsUpdateing(const CtWroldShowTableEntry& entry) const;
+    bool IsRegionUpdateing(int32_t regionID) const;
+    bool IsGameUpdateing(int32_t gameID) const;
+    bool IsBusying() const;
+    // In percent; -1 for a game that is not updating.
+    int32_t GetDownLoadProcess(int32_t gameID) const;
+
     // The account, its cookies and "config.ini": CtClientAccount.cpp.
 
     void SetAccount(const GUtString& account, const GUtString& password);
+    // Opens the account's own database. It is null before the first login.
+    void OpenUserDB();
+    CtUserDB* GetUserDB() const { return m_pUserDB.get(); }
     GUtString Account() const { return m_strAccount; }
     const char* GetAccounts() const { return m_strAccount.c_str(); }
     // As typed. Never hand it to a script or a log.
@@ -143,6 +164,8 @@ public:
 
 private:
     void _CreateEngine();
+    void _CreateLaunchMonitor();
+    void _PollUpdates();
     void _RunFrame(int dueCount, float elapsedSeconds);
     void _StageTranslation();
     GDsSystem* _FindSystem(int systemID) const;
@@ -150,6 +173,8 @@ private:
     static int32_t _ReadConfigInt(const char* key);
 
     std::unique_ptr<platform::InstanceLock> m_pInstanceLock;
+    std::unique_ptr<CtUserDB> m_pUserDB;
+    std::unique_ptr<LaunchMonitor> m_pLaunchMonitor;
     std::unique_ptr<CtTableCenter> m_pTableCenter;
     std::unique_ptr<CtControl> m_pControl;
     std::unique_ptr<GLWindow> m_pWindow;
@@ -163,6 +188,7 @@ private:
     int32_t m_iNextStage = STAGE_UNSPECIFIED;
     int32_t m_iPrevStage = STAGE_UNSPECIFIED;
     int m_iStageTimer = kNoTimer;
+    int m_iUpdateTimer = kNoTimer;
 
     GUtString m_strAccount;
     GUtString m_strPassword;

@@ -1,8 +1,11 @@
 // The client's account, the cookies made from it, and what it knows of its install.
 #include "client/app/CtClient.h"
+#include "client/app/accounts/CtUserDB.h"
 #include "client/model/Settings.h"
 #include "platform/FileSystem.h"
 #include "platform/Process.h"
+#include "platform/Text.h"
+#include "platform/WebView.h"
 #include "zumi/Utility/GUtLog.h"
 #include "zumi/Utility/GUtMD5.h"
 #include "zumi/Utility/GUtSettings.h"
@@ -12,6 +15,11 @@ namespace X7 {
 void CtClient::SetAccount(const GUtString& account, const GUtString& password) {
     m_strAccount = account;
     m_strPassword = password;
+}
+
+void CtClient::OpenUserDB() {
+    if (!m_pUserDB) m_pUserDB = std::make_unique<CtUserDB>();
+    m_pUserDB->Initialize(m_strAccount);
 }
 
 GUtString CtClient::GetLoginCodeCookie() const {
@@ -31,6 +39,11 @@ GUtString CtClient::GetPromotionCodeCookie() const {
 void CtClient::SetInternetCookie() const {
     // The cookie is as good as the password, so it stays out of the log.
     debug_out.DisplayMsg(kNoBox, "CtClient::SetInternetCookie", "Setting the login cookie");
+    const std::string site(GUtSettings::Shared().Get("WebSite", ""));
+    const GUtString cookie = "Accounts=" + m_strAccount + ";Password=" + GetLoginCodeCookie() + ';';
+    if (!site.empty() && !platform::SetWebCookies(site, cookie)) {
+        debug_out.DisplayMsg(kNoBox, "CtClient::SetInternetCookie", "%s", "写入失败"_gbk);
+    }
 }
 
 int32_t CtClient::_ReadConfigInt(const char* key) {

@@ -99,6 +99,7 @@ void CtLoginStage::OnLoginFailed(int32_t failure) {
 void CtLoginStage::OnGamebaseConnected(const GUtString& account, const GUtString& password) {
     gClient->SetNextStage(STAGE_LOBBY);
     gClient->SetAccount(account, password);
+    gClient->OpenUserDB();
 }
 
 void CtLoginStage::OnTimer(int id, int dueCount, float elapsedSeconds) {

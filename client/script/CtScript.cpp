@@ -2,6 +2,7 @@
 
 #include "client/app/CtClient.h"
 #include "client/script/MsgBoxPackage.h"
+#include "client/script/UtilityLibrary.h"
 #include "engine/script/Binding.h"
 #include "engine/script/packages/EnginePackages.h"
 
@@ -44,6 +45,7 @@ void OpenClientPackage(lua_State* state) {
 // Where two packages give a class the same method, the later one's holds.
 void CtScript::OpenPackages() {
     lua_State* state = GetLuaState();
+    lua_pop(state, OpenUtilityLibrary(state));
     OpenEnginePackages(GetState());
     tolua_lobbyui_open(state);
     tolua_player_open(state);

@@ -69,6 +69,8 @@ local function ScrollList(name, first, count, shown)
 end
 
 local function DescribeState(room)
+    local progress = gClient:GetDownLoadProcess(gClient:GetGameID(room))
+    if progress >= 0 then return "[E8BC5E]Updating " .. progress .. "%" end
     local players = gClient:FindRegionState(room:GetRegionID())
     if players < 0 then return "Closed" end
     return players == 0 and "[4DB380]Open" or "[4DB380]" .. players .. " playing"
@@ -117,7 +119,7 @@ end
 
 local function EnterRoom(index)
     gClient:SetRegionSelectIndex(index)
-    gClient:EnterRegion(rooms[index]:GetRegionID())
+    gClient:UpdateToNewVersion(rooms[index])
 end
 
 local function BindScrolling(name, show)
@@ -167,6 +169,10 @@ function OnMainPlayerUpdate()
 end
 
 function OnRegionUpdate()
+    ShowRooms()
+end
+
+function OnDownloadUpdate(gameID, progress)
     ShowRooms()
 end
 
