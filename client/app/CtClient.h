@@ -7,6 +7,7 @@
 
 #include "client/app/StageType.h"
 #include "engine/basic/Vector.h"
+#include "platform/Pointer.h"
 #include "zumi/main/GMnWinApp.h"
 
 class CtUserDB;
@@ -42,7 +43,6 @@ class PlayerSystem;
 class CtClient : public GMnWinApp {
 public:
     static constexpr float kFrameRate = 60;
-    static constexpr int32_t kDoubleClickTime = 500;
     static constexpr int32_t kDefaultMessageKind = 2;
 
     // It is gClient for as long as it exists.
@@ -70,7 +70,7 @@ public:
     bool IsKeyDown(uint32_t key, bool fromUI) const;
     Vector2i GetMousePos(bool fromUI) const;
     // In milliseconds.
-    int32_t GetDoubleClickTime() const { return kDoubleClickTime; }
+    int32_t GetDoubleClickTime() const { return static_cast<int32_t>(platform::GetDoubleClickTimeMs()); }
     uint32_t GetCurTime() const;
     // In seconds since 1970.
     int32_t GetWorldTime() const;
@@ -104,6 +104,7 @@ public:
     CtPlayer* GetFirstPlayer() const;
     CtPlayer* GetNextPlayer() const;
     void OnCopyNickName(int32_t playerID) const;
+    void AddFriend(int32_t playerID) const;
 
     // In the lobby.
     void EnterRegion(int32_t regionID);

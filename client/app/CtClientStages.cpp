@@ -3,6 +3,9 @@
 #include "client/app/CtLobbyStage.h"
 #include "client/app/CtLoginStage.h"
 #include "client/model/PlayerSystem.h"
+#include "client/model/TableText.h"
+#include "client/model/TextID.h"
+#include "client/systems/friend/SCtFriendSystem.h"
 #include "client/ui/Notices.h"
 #include "engine/basic/Clipboard.h"
 #include "zumi/Utility/GUtLog.h"
@@ -98,6 +101,14 @@ CtPlayer* CtClient::GetFirstPlayer() const {
 CtPlayer* CtClient::GetNextPlayer() const {
     const PlayerSystem* players = _GetRegionPlayers();
     return players ? players->GetNextPlayer() : nullptr;
+}
+
+void CtClient::AddFriend(int32_t playerID) const {
+    const CtPlayer* player = GetPlayer(playerID);
+    auto* friends = FindSystem<relation::SCtFriendSystem>();
+    if (!player || !friends) return;
+    if (player == GetMainPlayer()) return X7_UpperFadeMsg(TableText(TextID::FriendIsSelf));
+    friends->AddFriend(playerID, player->GetPlayerName());
 }
 
 void CtClient::OnCopyNickName(int32_t playerID) const {

@@ -1,6 +1,7 @@
 #include "client/app/CtLobbyStage.h"
 
 #include "client/app/CtClient.h"
+#include "client/dialogs/CtUIBank.h"
 #include "client/model/PlayerSystem.h"
 #include "client/model/Settings.h"
 #include "client/model/TableText.h"
@@ -8,6 +9,8 @@
 #include "client/model/tables/MatchTable.h"
 #include "client/model/tables/RegionTable.h"
 #include "client/model/tables/TableCenter.h"
+#include "client/systems/bank/CtBankSystem.h"
+#include "client/systems/friend/SCtFriendSystem.h"
 #include "client/systems/player/PlayerMessages.h"
 #include "client/ui/CtUISystem.h"
 #include "client/ui/Notices.h"
@@ -39,6 +42,8 @@ void ShowRefusal(int32_t result) {
 
 CtLobbyStage::CtLobbyStage() : CtStage(STAGE_LOBBY), m_strDisconnectText(TableText(TextID::LogInAgain)) {
     AddSystem<CtPlayerCenter>();
+    AddSystem<bank::CtBankSystem>();
+    AddSystem<relation::SCtFriendSystem>();
 }
 
 CtLobbyStage::~CtLobbyStage() = default;
@@ -55,6 +60,10 @@ bool CtLobbyStage::Initialize() {
     m_pOnPlayerChange = FindHook("OnPlayerChange");
     m_pOnSwapEmailButton = FindHook("OnSwapEmailButton");
     m_pOnExit = FindHook("OnExit");
+
+    CtUISystem& ui = *gClient->GetUISystem();
+    ui.CreateUIBank();
+    ui.CreateUIFriend();
     return true;
 }
 
@@ -150,6 +159,10 @@ void CtLobbyStage::OnRegionUpdate() {
 
 void CtLobbyStage::OnMainPlayerUpdate() {
     CallHook(m_pOnMainPlayerUpdate);
+}
+
+void CtLobbyStage::OnMoneyChanged() {
+    if (CtUIBank* dialog = CtUIBank::GetCurrent()) dialog->UpdateCarriedMoney();
 }
 
 void CtLobbyStage::OnPlayerChange(Player& player, GScElement& element) {

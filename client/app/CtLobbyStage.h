@@ -33,6 +33,7 @@ public:
     int32_t FindRegionState(int32_t regionID) const;
 
     void OnMainPlayerUpdate() override;
+    void OnMoneyChanged() override;
     void OnPlayerChange(Player& player, GScElement& element) override;
     void OnRegionUpdate();
     void OnDownloadUpdate(int32_t gameID, int32_t progress);

@@ -35,13 +35,47 @@ enum : int32_t {
 enum : int32_t {};
 
 // Friends.
-enum : int32_t {};
+enum : int32_t {
+    // These stand before or after a name.
+    FriendNamePrefix = 2064,
+    FriendAddFailed = 2065,
+    FriendAdded = 2066,
+    FriendDeclined = 2067,
+    FriendAlready = 2068,
+    FriendAddedYou = 3030,
+    FriendIsSelf = 3028,
+};
 
 // Mail.
 enum : int32_t {};
 
 // The bank.
-enum : int32_t {};
+enum : int32_t {
+    // Each of these four is followed by the texts of the next result codes.
+    BankSaved = 10905,
+    BankWithdrawn = 10918,
+    BankTransferNoMoney = 10938,
+    BankPasswordChanged = 10952,
+    
+    BankSaveFailed = 10912,
+    BankEnterPassword = 10914,
+    BankWithdrawFailed = 10926,
+    BankEnterReceiver = 10927,
+    BankRepeatReceiver = 10928,
+    BankEnterTransferAmount = 10929,
+    BankReceiversDiffer = 10931,
+    BankTransferred = 10936,
+    BankTransferFailed = 10946,
+    BankEnterNewPassword = 10948,
+    BankRepeatNewPassword = 10949,
+    BankPasswordsDiffer = 10950,
+    BankPasswordUnchanged = 10951,
+    BankPasswordChangeFailed = 10954,
+    BankTransferFee = 10955,
+    BankEnterAmount = 10974,
+    BankMoreThanCarried = 10978,
+    BankSaveInGame = 20092,
+};
 
 // Items and the bag.
 enum : int32_t {};

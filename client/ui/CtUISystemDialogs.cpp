@@ -1,5 +1,7 @@
 // The dialogs that CtUISystem owns: which class fills each slot, and whether a second request replaces it.
 #include "client/dialogs/CtUILogin.h"
+#include "client/dialogs/CtUIBank.h"
+#include "client/dialogs/CtUIFriend.h"
 #include "client/dialogs/CtUIRegister.h"
 #include "client/ui/CtUISystem.h"
 
@@ -33,6 +35,22 @@ bool CtUISystem::CreateUILogin() {
 
 CtUILogin* CtUISystem::GetUILogin() const {
     return Get<CtUILogin>(kLogin);
+}
+
+bool CtUISystem::CreateUIBank() {
+    return Create<CtUIBank>(kBank);
+}
+
+CtUIBank* CtUISystem::GetUIBank() const {
+    return Get<CtUIBank>(kBank);
+}
+
+bool CtUISystem::CreateUIFriend() {
+    return Replace<CtUIFriend>(kFriend);
+}
+
+CtUIFriend* CtUISystem::GetUIFriend() const {
+    return Get<CtUIFriend>(kFriend);
 }
 
 bool CtUISystem::CreateUIRegister() {
