@@ -56,7 +56,7 @@ enum : int32_t {
     BankWithdrawn = 10918,
     BankTransferNoMoney = 10938,
     BankPasswordChanged = 10952,
-    
+
     BankSaveFailed = 10912,
     BankEnterPassword = 10914,
     BankWithdrawFailed = 10926,

@@ -1,7 +1,7 @@
 // The dialogs that CtUISystem owns: which class fills each slot, and whether a second request replaces it.
-#include "client/dialogs/CtUILogin.h"
 #include "client/dialogs/CtUIBank.h"
 #include "client/dialogs/CtUIFriend.h"
+#include "client/dialogs/CtUILogin.h"
 #include "client/dialogs/CtUIRegister.h"
 #include "client/ui/CtUISystem.h"
 

@@ -9,18 +9,18 @@ UI {
     }
     Style = "Bank Caption" {
         Style = "Field"
-        Size = 92 28
+        Size = 108 28
     }
     Style = "Bank Name" {
-        Size = 240 28
+        Size = 268 28
         Max Length = 32
     }
     Style = "Bank Amount" {
-        Size = 240 28
+        Size = 268 28
         Max Length = 10
     }
     Style = "Bank Password" {
-        Size = 240 28
+        Size = 268 28
         Max Length = 32
         Mask = true
     }
@@ -32,7 +32,7 @@ UI {
 
     Layout {
         Window = "Bank_Window" {
-            Title = "银行"
+            Title = "Bank"
             Anchor = "Center"
             Size = 420 420
             Alpha = 0
@@ -46,18 +46,18 @@ UI {
                     Style = "Note"
                     Rect = 96 8 130 24
                     Align = "Right"
-                    Text = "银行存款"
+                    Text = "In the bank"
                 }
                 Label = "Carried Heading" {
                     Style = "Note"
                     Rect = 242 8 130 24
                     Align = "Right"
-                    Text = "随身携带"
+                    Text = "Carried"
                 }
                 Label = "Money Caption" {
                     Style = "Muted"
-                    Rect = 16 34 72 24
-                    Text = "元宝"
+                    Rect = 16 34 100 24
+                    Text = "Money"
                 }
                 Label = "Bank_Money_Lab" {
                     Style = "Money"
@@ -73,8 +73,8 @@ UI {
                 }
                 Label = "GameMoney Caption" {
                     Style = "Muted"
-                    Rect = 16 60 72 24
-                    Text = "游戏币"
+                    Rect = 16 60 100 24
+                    Text = "Game money"
                 }
                 Label = "Bank_GameMoney_Lab" {
                     Style = "Money"
@@ -94,22 +94,22 @@ UI {
                 Button = "savings_bt" {
                     Style = "Tab"
                     Rect = 0 0 97 30
-                    Text = "存款"
+                    Text = "Deposit"
                 }
                 Button = "getmoney_bt" {
                     Style = "Tab"
                     Rect = 97 0 97 30
-                    Text = "取款"
+                    Text = "Withdraw"
                 }
                 Button = "changeaccounts_bt" {
                     Style = "Tab"
                     Rect = 194 0 97 30
-                    Text = "转账"
+                    Text = "Transfer"
                 }
                 Button = "changepassword_bt" {
                     Style = "Tab"
                     Rect = 291 0 97 30
-                    Text = "修改密码"
+                    Text = "Password"
                 }
             }
             Frame = "Savings Frame" {
@@ -117,24 +117,24 @@ UI {
                 Label = "savingmoney Caption" {
                     Style = "Bank Caption"
                     Position = 0 0
-                    Text = "存入元宝"
+                    Text = "Money"
                 }
                 Input = "savingmoney Input" {
                     Style = "Bank Amount"
-                    Position = 104 0
+                    Position = 120 0
                 }
                 Label = "savingGamemoney Caption" {
                     Style = "Bank Caption"
                     Position = 0 38
-                    Text = "存入游戏币"
+                    Text = "Game money"
                 }
                 Input = "savingGamemoney Input" {
                     Style = "Bank Amount"
-                    Position = 104 38
+                    Position = 120 38
                 }
                 Button = "ok_bt" {
                     Style = "Bank Ok"
-                    Text = "存入"
+                    Text = "Deposit"
                 }
             }
             Frame = "Getmoney Frame" {
@@ -142,38 +142,38 @@ UI {
                 Label = "getmoney Caption" {
                     Style = "Bank Caption"
                     Position = 0 0
-                    Text = "取出元宝"
+                    Text = "Money"
                 }
                 Input = "getmoney Input" {
                     Style = "Bank Amount"
-                    Position = 104 0
+                    Position = 120 0
                 }
                 Label = "getGamemoney Caption" {
                     Style = "Bank Caption"
                     Position = 0 38
-                    Text = "取出游戏币"
+                    Text = "Game money"
                 }
                 Input = "getGamemoney Input" {
                     Style = "Bank Amount"
-                    Position = 104 38
+                    Position = 120 38
                 }
                 Label = "password Caption" {
                     Style = "Bank Caption"
                     Position = 0 76
-                    Text = "银行密码"
+                    Text = "Password"
                 }
                 Input = "password Input" {
                     Style = "Bank Password"
-                    Position = 104 76
+                    Position = 120 76
                 }
                 Label = "LabPasswordNotify" {
                     Style = "Note"
-                    Rect = 104 110 284 20
-                    Text = "银行的初始密码与登录密码相同。"
+                    Rect = 120 110 268 20
+                    Text = "At first, the one that you log in with."
                 }
                 Button = "ok_bt" {
                     Style = "Bank Ok"
-                    Text = "取出"
+                    Text = "Withdraw"
                 }
             }
             Frame = "Changeaccouts Frame" {
@@ -181,46 +181,46 @@ UI {
                 Label = "recvuser Caption" {
                     Style = "Bank Caption"
                     Position = 0 0
-                    Text = "收款人"
+                    Text = "Receiver"
                 }
                 Input = "recvuser Input" {
                     Style = "Bank Name"
-                    Position = 104 0
+                    Position = 120 0
                 }
                 Label = "recvuserok Caption" {
                     Style = "Bank Caption"
                     Position = 0 38
-                    Text = "确认收款人"
+                    Text = "Once more"
                 }
                 Input = "recvuserok Input" {
                     Style = "Bank Name"
-                    Position = 104 38
+                    Position = 120 38
                 }
                 Label = "transferaccount Caption" {
                     Style = "Bank Caption"
                     Position = 0 76
-                    Text = "转账元宝"
+                    Text = "Money"
                 }
                 Input = "transferaccount Input" {
                     Style = "Bank Amount"
-                    Position = 104 76
+                    Position = 120 76
                 }
                 Label = "password Caption" {
                     Style = "Bank Caption"
                     Position = 0 114
-                    Text = "银行密码"
+                    Text = "Password"
                 }
                 Input = "password Input" {
                     Style = "Bank Password"
-                    Position = 104 114
+                    Position = 120 114
                 }
                 Label = "NotifyMsg_label" {
                     Style = "Note"
-                    Rect = 104 148 284 20
+                    Rect = 120 148 268 20
                 }
                 Button = "ok_bt" {
                     Style = "Bank Ok"
-                    Text = "转账"
+                    Text = "Transfer"
                 }
             }
             Frame = "Changepassword Frame" {
@@ -228,33 +228,33 @@ UI {
                 Label = "oldpassword Caption" {
                     Style = "Bank Caption"
                     Position = 0 0
-                    Text = "原密码"
+                    Text = "Old password"
                 }
                 Input = "oldpassword Input" {
                     Style = "Bank Password"
-                    Position = 104 0
+                    Position = 120 0
                 }
                 Label = "newpassword Caption" {
                     Style = "Bank Caption"
                     Position = 0 38
-                    Text = "新密码"
+                    Text = "New password"
                 }
                 Input = "newpassword Input" {
                     Style = "Bank Password"
-                    Position = 104 38
+                    Position = 120 38
                 }
                 Label = "newpasswordok Caption" {
                     Style = "Bank Caption"
                     Position = 0 76
-                    Text = "确认新密码"
+                    Text = "Once more"
                 }
                 Input = "newpasswordok Input" {
                     Style = "Bank Password"
-                    Position = 104 76
+                    Position = 120 76
                 }
                 Button = "ok_bt" {
                     Style = "Bank Ok"
-                    Text = "修改"
+                    Text = "Change"
                 }
             }
         }

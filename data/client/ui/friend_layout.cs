@@ -5,7 +5,7 @@ UI {
     LoadSkin = "ui/skin"
     Layout {
         Window = "Friend Window" {
-            Title = "好友"
+            Title = "Friends"
             Anchor = "Right"
             Rect = -24 0 224 396
             Alpha = 0
