@@ -85,6 +85,7 @@ public:
     CtStage* GetCurrentStage() const { return m_pStage.get(); }
     CtLoginStage* GetLoginStage() const;
     CtLobbyStage* GetLobbyStage() const;
+    CtRegionStage* GetRegionStage() const;
     // The current stage's system of that class, or null. Keep it in a GUtWeak.
     template <class System>
     System* FindSystem() const {
@@ -100,6 +101,9 @@ public:
     // In the lobby or a region.
     CtMainPlayer* GetMainPlayer() const;
     // In a region.
+    int32_t GetRegionID() const;
+    CtSfxSystem* GetSfxSystem() const;
+    bool ChangeRegion(int32_t regionID);
     CtPlayer* GetPlayer(int32_t playerID) const;
     CtPlayer* GetFirstPlayer() const;
     CtPlayer* GetNextPlayer() const;

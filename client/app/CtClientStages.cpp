@@ -2,6 +2,7 @@
 #include "client/app/CtClient.h"
 #include "client/app/CtLobbyStage.h"
 #include "client/app/CtLoginStage.h"
+#include "client/app/CtRegionStage.h"
 #include "client/model/PlayerSystem.h"
 #include "client/model/TableText.h"
 #include "client/model/TextID.h"
@@ -17,6 +18,7 @@ std::unique_ptr<CtStage> CreateStage(int32_t stage) {
     switch (stage) {
         case STAGE_LOGIN: return std::make_unique<CtLoginStage>();
         case STAGE_LOBBY: return std::make_unique<CtLobbyStage>();
+        case STAGE_REGION: return std::make_unique<CtRegionStage>();
         case STAGE_QUIT: return nullptr;
         default: GUtAssert("0"); return nullptr;
     }

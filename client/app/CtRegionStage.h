@@ -10,6 +10,7 @@ namespace X7 {
 class CLuaValue;
 class CtMainPlayer;
 class CtPlayerSystem;
+class CtSfxSystem;
 class RegionEntry;
 
 class CtRegionStage : public CtStage, public PlayerHost {
@@ -29,14 +30,14 @@ public:
 
     // Goes by way of the lobby.
     void ChangeRegion(int32_t regionID);
-    // 0 unless the player is changing regions.
-    int32_t GetTargetRegion() const { return m_iTargetRegion; }
+    int32_t GetTargetRegion() const override { return m_iTargetRegion; }
     // Tells the player why the entry was refused, and leaves once that is acknowledged.
     void ShowEnterRefusal(int32_t result);
 
     // The row of the world table; null until the region is prepared.
     const RegionEntry* GetRegionEntry() const { return m_pEntry; }
     CtPlayerSystem& GetPlayerSystem() const { return m_players; }
+    CtSfxSystem& GetSfxSystem() const { return *m_pSfxSystem; }
     CtMainPlayer* GetMainPlayer() const;
 
     // These call the script's hooks of the same names.
@@ -64,6 +65,7 @@ private:
     void ShowFarewell(const GUtString& title, const GUtString& text);
 
     CtPlayerSystem& m_players;
+    std::unique_ptr<CtSfxSystem> m_pSfxSystem;
     const RegionEntry* m_pEntry = nullptr;
     int32_t m_iTargetRegion = 0;
 

@@ -85,6 +85,7 @@ enum : int32_t {};
 
 // Regions and matches.
 enum : int32_t {
+    RegionConnectionLost = 2059,
     EnteringRegion = 2061,
     // Plus the number of the refusal.
     EnterRefusalBase = 3100,

@@ -1,13 +1,23 @@
 #include "client/scene/CtControl.h"
 
 #include "client/app/CtClient.h"
+#include "client/model/Settings.h"
+#include "client/scene/inspector/CtDebugInspector.h"
+#include "client/ui/CtUISystem.h"
 #include "engine/basic/Key.h"
 #include "engine/scene/Core.h"
 #include "engine/script/CLuaScript.h"
 
 namespace X7 {
 
+namespace {
+
+constexpr uint16_t kLastPickButton = Key::MouseLeft + 5;
+
+}  // namespace
+
 CtControl::CtControl() {
+    if (GetOption().debug) m_pInspector = std::make_unique<CtDebugInspector>(*CtUISystem::GetInstance(), *this);
     gCore->m_onKey.Bind(this, &CtControl::OnKey);
     gCore->m_onClose.Bind(this, &CtControl::OnClose);
     BindMouse();
@@ -23,6 +33,7 @@ bool CtControl::SetScript(CLuaScript* script) {
     m_pMouseMoveListener = find("MouseMoveListener");
     m_pScrollListener = find("ScrollListener");
     if (!script) BindMouse();
+    if (m_pInspector) m_pInspector->ForgetLayout();
     return m_pKeyListener && m_pMouseMoveListener && m_pScrollListener;
 }
 
@@ -33,8 +44,21 @@ void CtControl::BindMouse() {
 }
 
 bool CtControl::OnKey(Vector2i position, uint16_t key, bool down) {
-    if (down && key == Key::Escape) OnClose();
+    if (down) OnHotKey(position, key);
     return CallHook(m_pKeyListener, position.x, position.y, key, down).IsTrue();
+}
+
+void CtControl::OnHotKey(Vector2i position, uint16_t key) {
+    if (key == Key::Escape) OnClose();
+    if (!m_pInspector) return;
+    switch (key) {
+        case Key::F1: return m_pInspector->ToggleCameraWindow();
+        case Key::F2: return m_pInspector->ToggleLightWindow();
+        case Key::F3: return m_pInspector->ToggleObjectWindow();
+        case Key::F8: return m_pInspector->ToggleFullScreen();
+        case Key::F9: return m_pInspector->ReloadLayout();
+    }
+    if (key >= Key::MouseLeft && key <= kLastPickButton) m_pInspector->OnPick(position);
 }
 
 bool CtControl::OnMouseMove(Vector2i position, Vector2i movement) {

@@ -11,10 +11,11 @@ namespace X7 {
 
 class CLuaFunction;
 class CLuaScript;
+class CtDebugInspector;
 
 class CtControl : public GUtWeakTarget {
 public:
-    // The kernel must exist.
+    // The kernel and the UI system must exist.
     CtControl();
     ~CtControl() override;
 
@@ -30,6 +31,10 @@ public:
     bool OnClose();
 
 private:
+    void OnHotKey(Vector2i position, uint16_t key);
+
+    // Null unless the "debug" option is on.
+    std::unique_ptr<CtDebugInspector> m_pInspector;
     std::unique_ptr<CLuaFunction> m_pKeyListener;
     std::unique_ptr<CLuaFunction> m_pMouseMoveListener;
     std::unique_ptr<CLuaFunction> m_pScrollListener;

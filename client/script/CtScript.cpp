@@ -7,6 +7,8 @@
 #include "engine/script/packages/EnginePackages.h"
 
 int tolua_client_open(lua_State* state);
+int tolua_effects_open(lua_State* state);
+int tolua_gameobject_open(lua_State* state);
 int tolua_lobbyui_open(lua_State* state);
 int tolua_player_open(lua_State* state);
 int tolua_tables_open(lua_State* state);
@@ -47,6 +49,8 @@ void CtScript::OpenPackages() {
     lua_State* state = GetLuaState();
     lua_pop(state, OpenUtilityLibrary(state));
     OpenEnginePackages(GetState());
+    tolua_effects_open(state);
+    tolua_gameobject_open(state);
     tolua_lobbyui_open(state);
     tolua_player_open(state);
     OpenClientPackage(state);

@@ -91,6 +91,7 @@ public:
     void QueueWork(std::function<void()> work) override;
     ITechnique* GetTechnique(std::string_view name, bool create = true) override;
     IMaterial* GetMaterial(std::string_view name, bool create = true) override;
+    void DeleteMaterial(IMaterial* material) override;
     IShader* GetShader(std::string_view name, bool create = true) override;
     ITexture* GetTexture(std::string_view name, bool create = true) override;
     ITexture* CreateTexture(std::string_view name) override;

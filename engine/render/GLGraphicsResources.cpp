@@ -58,6 +58,11 @@ IMaterial* GLGraphics::GetMaterial(std::string_view name, bool create) {
     return FindOrAdd(m_materials, name, [&] { return std::make_unique<Material>(name, *this); });
 }
 
+void GLGraphics::DeleteMaterial(IMaterial* material) {
+    const std::lock_guard lock(m_materials);
+    m_materials.Remove(static_cast<Material*>(material));
+}
+
 // This and GetTexture read their files outside the lock, so that a loader thread does not hold up the frame.
 IShader* GLGraphics::GetShader(std::string_view name, bool create) {
     if (GLShader* found = m_shaders.Find(name); found || !create || name.empty()) return found;

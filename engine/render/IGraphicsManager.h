@@ -59,6 +59,7 @@ public:
     // A well-known technique is created with its preset states.
     virtual ITechnique* GetTechnique(std::string_view name, bool create = true) = 0;
     virtual IMaterial* GetMaterial(std::string_view name, bool create = true) = 0;
+    virtual void DeleteMaterial(IMaterial* material) = 0;
     virtual IShader* GetShader(std::string_view name, bool create = true) = 0;
     // The name is the image file's, with or without its extension.
     virtual ITexture* GetTexture(std::string_view name, bool create = true) = 0;

@@ -73,6 +73,8 @@ public:
     // A new one reads the file of its name, if there is one.
     ModelTemplate* GetModelTemplate(std::string_view name, bool create = true);
     Model* GetModel(std::string_view name, bool create = true);
+    // Instances that show it are left without a model.
+    void DeleteModel(Model* model);
 
     // Stops at a "Core", "Window" or "Graphics" node that fails; what came before stays. On a loader thread, "Window",
     // "UI" and unknown keys are left for the next tick.

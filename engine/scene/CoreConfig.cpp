@@ -79,6 +79,12 @@ Model* Core::GetModel(std::string_view name, bool create) {
     return model;
 }
 
+void Core::DeleteModel(Model* model) {
+    const SceneLock lock;
+    const std::lock_guard registryLock(m_aModels);
+    m_aModels.Remove(model);
+}
+
 void Core::_DeleteRegistries() {
     DeleteAll(m_aModels);
     DeleteAll(m_aTemplates);

@@ -27,7 +27,7 @@ UI {
                     Icon = "Exit"
                     Anchor = "Bottom"
                     Rect = 0 -12 144 30
-                    Text = "返回大厅"
+                    Text = "Lobby"
                 }
             }
 
@@ -36,7 +36,7 @@ UI {
                 Anchor = "Top"
                 Align = "Center"
                 Rect = -16 40 480 24
-                Text = "点击一枚棋子，再点击空格即可走子；滚轮缩放。"
+                Text = "Click a piece, then a free square. The wheel zooms."
             }
         }
     }

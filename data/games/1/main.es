@@ -5,16 +5,18 @@ GAME_DIR = "../games/1/"
 dofile(GAME_DIR .. "board.es")
 dofile(GAME_DIR .. "effects.es")
 
+local widgets = require "ai/widgets"
+
 local MOUSE_LEFT = 240
 
-local widgets = gClient:GetUISystem()
+local system = gClient:GetUISystem()
 
 -- The players' names by their IDs. The list is rebuilt once in a frame, however many have come or gone.
 local names = {}
 local namesChanged = true
 
 local function ShowPlayers()
-    local list = widgets:FindTextArea(nil, "Table Player Names")
+    local list = system:FindTextArea(nil, "Table Player Names")
     if not list then return end
     local ids = {}
     for id in pairs(names) do ids[#ids + 1] = id end
@@ -25,19 +27,23 @@ local function ShowPlayers()
     for _, id in ipairs(ids) do
         list:AddParagraph((me and id == me:GetPlayerID() and "[E8BC5E]" or "") .. names[id])
     end
-    widgets:FindLabel(nil, "Table Player Count"):SetText("在座玩家  " .. #ids)
+    widgets.Find("Label", "Table Player Count"):SetText("At the table: " .. #ids)
+end
+
+local function GoToLobby()
+    gClient:SetNextStage(STAGE_LOBBY)
 end
 
 function Initialize()
     board.Open()
-    widgets:LoadLayout(GAME_DIR .. "layout")
-    widgets:LoadLayout("ui/lobby_common_widgets")
-    widgets:ActionListener(widgets:FindButton(nil, "Table Leave Button"), "key")
+    system:LoadLayout(GAME_DIR .. "layout")
+    system:LoadLayout("ui/lobby_common_widgets")
+    widgets.OnClick(widgets.Find("Button", "Table Leave Button"), GoToLobby)
 end
 
 -- Leaving releases the scene, and the widgets with it. They stay only when the scene could not be loaded.
 function Finalize()
-    local frame = widgets:FindFrame(nil, "Table Frame")
+    local frame = system:FindFrame(nil, "Table Frame")
     if frame then frame:Hide() end
 end
 
@@ -61,18 +67,11 @@ function OnPlayerLeave(playerID)
 end
 
 function OnLeaveAnswered(box, button)
-    if button == btStyle_Yes then gClient:SetNextStage(STAGE_LOBBY) end
+    if button == btStyle_Yes then GoToLobby() end
 end
 
 function OnExit()
-    X7_MsgBox("要离开牌桌，返回大厅吗？", "提示", true, -1, {btStyle_Yes, btStyle_No}, "OnLeaveAnswered", iconStyle_Question)
-end
-
-ui = {}
-
-function ui.KeyListener(widget, x, y, key, down)
-    if key == MOUSE_LEFT and not down then gClient:SetNextStage(STAGE_LOBBY) end
-    return true
+    X7_MsgBox("Go back to the lobby?", "Leave the table", true, -1, {btStyle_Yes, btStyle_No}, "OnLeaveAnswered", iconStyle_Question)
 end
 
 control = {}
