@@ -1,6 +1,7 @@
 #include "client/app/CtLoginStage.h"
 
 #include "client/app/CtClient.h"
+#include "client/dialogs/CtUILogin.h"
 #include "client/model/Settings.h"
 #include "client/model/TextID.h"
 #include "client/systems/login/CtLoginSystem.h"
@@ -39,6 +40,7 @@ bool CtLoginStage::Initialize() {
     CtStage::Initialize();
     GUtCheck(LoadScript(GetPathes().ai + "login.es"), "ok && path.c_str()");
     CtUISystem& ui = *gClient->GetUISystem();
+    ui.CreateUILogin();
     ui.CreateUIRegister();
     // Without a window the first frame names the cause better.
     if (gClient->GetWindow()->GetHandle() != 0 && !ui.FindFrame(nullptr, "Login Frame")) {
@@ -99,6 +101,7 @@ void CtLoginStage::OnLoginFailed(int32_t failure) {
 void CtLoginStage::OnGamebaseConnected(const GUtString& account, const GUtString& password) {
     gClient->SetNextStage(STAGE_LOBBY);
     gClient->SetAccount(account, password);
+    if (CtUILogin* dialog = gClient->GetUISystem()->GetUILogin()) dialog->RememberAccount(account, password);
     gClient->OpenUserDB();
 }
 
