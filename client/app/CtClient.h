@@ -107,6 +107,7 @@ public:
     CtPlayer* GetPlayer(int32_t playerID) const;
     CtPlayer* GetFirstPlayer() const;
     CtPlayer* GetNextPlayer() const;
+    int32_t GetItemAmountByTID(int32_t tid) const;
     void OnCopyNickName(int32_t playerID) const;
     void AddFriend(int32_t playerID) const;
 

@@ -8,6 +8,7 @@
 #include "client/model/TextID.h"
 #include "client/systems/friend/SCtFriendSystem.h"
 #include "client/ui/Notices.h"
+#include "client/systems/item/CtItemSystem.h"
 #include "engine/basic/Clipboard.h"
 #include "zumi/Utility/GUtLog.h"
 
@@ -111,6 +112,11 @@ void CtClient::AddFriend(int32_t playerID) const {
     if (!player || !friends) return;
     if (player == GetMainPlayer()) return X7_UpperFadeMsg(TableText(TextID::FriendIsSelf));
     friends->AddFriend(playerID, player->GetPlayerName());
+}
+
+int32_t CtClient::GetItemAmountByTID(int32_t tid) const {
+    const auto* items = m_iStage == STAGE_REGION ? FindSystem<item::CtItemSystem>() : nullptr;
+    return items ? items->GetItemAmountByTID(tid) : 0;
 }
 
 void CtClient::OnCopyNickName(int32_t playerID) const {

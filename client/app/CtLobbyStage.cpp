@@ -14,6 +14,9 @@
 #include "client/systems/player/PlayerMessages.h"
 #include "client/ui/CtUISystem.h"
 #include "client/ui/Notices.h"
+#include "client/dialogs/CtUIItemBag.h"
+#include "client/systems/item/CtItemSystem.h"
+#include "client/script/CtScript.h"
 #include "engine/script/CLuaFunction.h"
 #include "platform/Text.h"
 #include "zumi/Utility/GUtLog.h"
@@ -43,6 +46,7 @@ void ShowRefusal(int32_t result) {
 CtLobbyStage::CtLobbyStage() : CtStage(STAGE_LOBBY), m_strDisconnectText(TableText(TextID::LogInAgain)) {
     AddSystem<CtPlayerCenter>();
     AddSystem<bank::CtBankSystem>();
+    AddSystem<item::CtItemSystem>();
     AddSystem<relation::SCtFriendSystem>();
 }
 
@@ -60,9 +64,11 @@ bool CtLobbyStage::Initialize() {
     m_pOnPlayerChange = FindHook("OnPlayerChange");
     m_pOnSwapEmailButton = FindHook("OnSwapEmailButton");
     m_pOnExit = FindHook("OnExit");
+    FindSystem<item::CtItemSystem>()->BindScript(GetScript());
 
     CtUISystem& ui = *gClient->GetUISystem();
     ui.CreateUIBank();
+    ui.CreateUIItemBag();
     ui.CreateUIFriend();
     return true;
 }
@@ -163,6 +169,7 @@ void CtLobbyStage::OnMainPlayerUpdate() {
 
 void CtLobbyStage::OnMoneyChanged() {
     if (CtUIBank* dialog = CtUIBank::GetCurrent()) dialog->UpdateCarriedMoney();
+    if (CtUIItemBag* bag = CtUIItemBag::GetCurrent()) bag->UpdateMoney();
 }
 
 void CtLobbyStage::OnPlayerChange(Player& player, GScElement& element) {

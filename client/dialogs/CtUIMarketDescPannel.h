@@ -20,7 +20,7 @@ public:
 
     bool Initialize() override;
     // The goods that is already shown changes nothing.
-    void SetGoodsData(const market::GoodsInfo& goods);
+    void SetGoodsData(const market::GoodsInfo& goods, std::string_view title, std::string_view text);
     int32_t GetCurrentGoodsID() const { return m_iCurrentGoodsID; }
 
 private:

@@ -11,7 +11,7 @@ namespace X7::item {
 
 struct ItemBaseInfo {
     static constexpr int kColumnCount = 29;
-    enum Kind { kUsableKind = 1, kAwardKind = 3 };
+    enum Kind { kUsableKind = 1, kAwardKind = 3, kWebPageKind = 4 };
     enum RequiredGender { kGender1Only = 1, kGender0Only = 2 };
 
     uint32_t m_uTemplateID = 0;

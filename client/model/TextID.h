@@ -78,7 +78,18 @@ enum : int32_t {
 };
 
 // Items and the bag.
-enum : int32_t {};
+enum : int32_t {
+    GoodsAddition = 10301,
+    ItemDropQuestion = 10402,
+    ItemUseFailed = 10403,
+    ItemWrongApplication = 10405,
+    ItemWrongGender = 10406,
+    ItemWrongJob = 10407,
+    ItemLevelTooLow = 10408,
+    ItemConditionNotMet = 10411,
+    AwardClaimed = 10414,
+    AwardClaimFailed = 10415,
+};
 
 // The market.
 enum : int32_t {};

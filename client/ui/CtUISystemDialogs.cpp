@@ -4,6 +4,7 @@
 #include "client/dialogs/CtUILogin.h"
 #include "client/dialogs/CtUIRegister.h"
 #include "client/ui/CtUISystem.h"
+#include "client/dialogs/CtUIItemBag.h"
 
 namespace X7 {
 
@@ -43,6 +44,14 @@ bool CtUISystem::CreateUIBank() {
 
 CtUIBank* CtUISystem::GetUIBank() const {
     return Get<CtUIBank>(kBank);
+}
+
+bool CtUISystem::CreateUIItemBag() {
+    return Replace<CtUIItemBag>(kItemBag);
+}
+
+CtUIItemBag* CtUISystem::GetUIItemBag() const {
+    return Get<CtUIItemBag>(kItemBag);
 }
 
 bool CtUISystem::CreateUIFriend() {

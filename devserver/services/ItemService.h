@@ -2,6 +2,7 @@
 // who is online is told of each change.
 #pragma once
 
+#include <array>
 #include <map>
 #include <span>
 
@@ -36,9 +37,9 @@ public:
     bool TakeFromSlot(const Account& account, uint16_t slot, int32_t count);
 
 private:
-    using Bag = std::map<uint16_t, ItemStack>;
+    using Bag = std::array<ItemStack, kBagSize>;
 
-    static bool Add(Bag& bag, ItemStack items);
+    static bool Add(Bag& bag, std::span<const ItemStack> items);
     // A player's first look finds the starter items.
     Bag& BagOf(const Account& account);
     ItemStack GetSlot(const Account& account, X7::item::SlotAddress place);

@@ -1,6 +1,7 @@
 #include "devserver/DevServer.h"
 #include "devserver/services/BankService.h"
 #include "devserver/services/FriendService.h"
+#include "devserver/services/ItemService.h"
 
 namespace devserver {
 
@@ -8,6 +9,7 @@ void AddServices(DevServer& server) {
     // A service comes after those that its constructor uses.
     server.AddService<BankService>();
     server.AddService<FriendService>();
+    server.AddService<ItemService>();
 }
 
 }  // namespace devserver

@@ -98,7 +98,8 @@ def buttons():
     face("Close", nothing, border=6, hover=plate(RED), pressed=plate(0x9E3A35FF))
     face("Row", nothing, border=6, hover=plate(0x9CC4F022), pressed=plate(with_alpha(ACCENT, 0.4)))
     face("Row Selection", plate(with_alpha(ACCENT, 0.28), ACCENT), border=6)
-    face("Slot", plate(WELL, EDGE), border=6, hover=plate(0x1B283AFF, 0x7499C6FF), pressed=plate(0x1B283AFF, ACCENT))
+    face("Slot", plate(WELL, EDGE), border=6, hover=plate(0x1B283AFF, 0x7499C6FF), pressed=plate(0x1B283AFF, ACCENT),
+         disabled=plate(0x1C2737FF, RAISED))
     face("Slot Selection", Canvas(24, 24).fill(outline(box(0, 0, 24, 24, 4), 2), GOLD), border=6)
 
     def tab(colour, underline, thickness):

@@ -5,6 +5,7 @@
 
 #include "client/model/ItemData.h"
 #include "client/systems/GameMsg.h"
+#include "zumi/Utility/GUtAssert.h"
 
 namespace X7::item {
 

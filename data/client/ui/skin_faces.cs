@@ -50,23 +50,23 @@ UI {
             Border = 6
         }
         Face = "Badge" {
-            Rect = 183 181 18 16
+            Rect = 205 181 18 16
             Border = 8 0 8 0
         }
         Face = "White" {
-            Rect = 403 181 4 4
+            Rect = 425 181 4 4
         }
         Face = "Line" {
-            Rect = 409 181 4 4
+            Rect = 431 181 4 4
         }
         Face = "Shade" {
-            Rect = 415 181 4 4
+            Rect = 437 181 4 4
         }
         Face = "Caret" {
-            Rect = 421 181 4 4
+            Rect = 443 181 4 4
         }
         Face = "Selection" {
-            Rect = 427 181 4 4
+            Rect = 449 181 4 4
         }
         Face = "Button" {
             Rect = 463 69 24 24
@@ -116,83 +116,84 @@ UI {
             Border = 6
             Hover = 27 129
             Pressed = 53 129
+            Disabled = 79 129
         }
         Face = "Slot Selection" {
-            Rect = 79 129 24 24
+            Rect = 105 129 24 24
             Border = 6
         }
         Face = "Tab" {
-            Rect = 105 129 24 24
+            Rect = 131 129 24 24
             Border = 6
-            Hover = 131 129
-            Pressed = 157 129
+            Hover = 157 129
+            Pressed = 183 129
         }
         Face = "Column" {
-            Rect = 183 129 24 24
+            Rect = 209 129 24 24
             Border = 6
-            Hover = 209 129
-            Pressed = 235 129
+            Hover = 235 129
+            Pressed = 261 129
         }
         Face = "Input" {
-            Rect = 261 129 24 24
+            Rect = 287 129 24 24
             Border = 6
-            Hover = 287 129
-            Pressed = 313 129
+            Hover = 313 129
+            Pressed = 339 129
         }
         Face = "Track" {
-            Rect = 347 181 12 12
+            Rect = 369 181 12 12
             Border = 5
         }
         Face = "Knob" {
-            Rect = 361 181 12 12
+            Rect = 383 181 12 12
             Border = 5
-            Hover = 375 181
-            Pressed = 389 181
+            Hover = 397 181
+            Pressed = 411 181
         }
         Face = "Checkbox" {
-            Rect = 23 181 18 18
-            Hover = 43 181
-            Pressed = 63 181
-            Pressed Hover = 83 181
+            Rect = 45 181 18 18
+            Hover = 65 181
+            Pressed = 85 181
+            Pressed Hover = 105 181
         }
         Face = "Radio" {
-            Rect = 103 181 18 18
-            Hover = 123 181
-            Pressed = 143 181
-            Pressed Hover = 163 181
+            Rect = 125 181 18 18
+            Hover = 145 181
+            Pressed = 165 181
+            Pressed Hover = 185 181
         }
         Face = "Arrow Up" {
-            Rect = 203 181 16 16
+            Rect = 225 181 16 16
         }
         Face = "Arrow Down" {
-            Rect = 221 181 16 16
+            Rect = 243 181 16 16
         }
         Face = "Arrow Left" {
-            Rect = 239 181 16 16
+            Rect = 261 181 16 16
         }
         Face = "Arrow Right" {
-            Rect = 257 181 16 16
+            Rect = 279 181 16 16
         }
         Face = "Cross" {
-            Rect = 275 181 16 16
+            Rect = 297 181 16 16
         }
         Face = "Minus" {
-            Rect = 293 181 16 16
+            Rect = 315 181 16 16
         }
         Face = "Plus" {
-            Rect = 311 181 16 16
+            Rect = 333 181 16 16
         }
         Face = "Coin" {
-            Rect = 329 181 16 16
+            Rect = 351 181 16 16
         }
         Face = "Man" {
-            Rect = 391 155 20 20
+            Rect = 417 155 20 20
         }
         Face = "Woman" {
-            Rect = 413 155 20 20
+            Rect = 439 155 20 20
         }
         Face = "Man_Gray" {
-            Rect = 435 155 20 20
+            Rect = 461 155 20 20
         }
         Face = "zero" {
             Text = "0"
@@ -245,19 +246,19 @@ UI {
             Color = 0xffffffff
         }
         Face = "MailItemBackground: Even" {
-            Rect = 433 181 4 4
+            Rect = 455 181 4 4
         }
         Face = "MailItemBackground: Hover" {
-            Rect = 439 181 4 4
+            Rect = 461 181 4 4
         }
         Face = "Text:UnRead" {
-            Rect = 457 155 20 20
+            Rect = 483 155 20 20
         }
         Face = "Text:IsRead" {
-            Rect = 479 155 20 20
+            Rect = 1 181 20 20
         }
         Face = "Text:IsAttach" {
-            Rect = 1 181 20 20
+            Rect = 23 181 20 20
         }
         Face = "Icon_Critical" {
             Rect = 133 1 40 40
@@ -275,28 +276,28 @@ UI {
             Rect = 301 1 40 40
         }
         Face = "Bank" {
-            Rect = 339 129 24 24
-        }
-        Face = "Bag" {
             Rect = 365 129 24 24
         }
-        Face = "Market" {
+        Face = "Bag" {
             Rect = 391 129 24 24
         }
-        Face = "Mail" {
+        Face = "Market" {
             Rect = 417 129 24 24
         }
-        Face = "Friends" {
+        Face = "Mail" {
             Rect = 443 129 24 24
         }
-        Face = "Chat" {
+        Face = "Friends" {
             Rect = 469 129 24 24
         }
-        Face = "Bell" {
+        Face = "Chat" {
             Rect = 1 155 24 24
         }
-        Face = "Exit" {
+        Face = "Bell" {
             Rect = 27 155 24 24
+        }
+        Face = "Exit" {
+            Rect = 53 155 24 24
         }
         Face = "Spinner" {
             Rect = 383 1 32 32
@@ -314,8 +315,7 @@ UI {
             Frame = 273 69
         }
         Face = "Pulse" {
-            Rect = 79 155 24 24
-            Frame = 79 155
+            Rect = 105 155 24 24
             Frame = 105 155
             Frame = 131 155
             Frame = 157 155
@@ -327,43 +327,44 @@ UI {
             Frame = 313 155
             Frame = 339 155
             Frame = 365 155
+            Frame = 391 155
             Border = 6
         }
     }
     Skin = "Friendlist_Nickname_Button" {
         Texture = "ui/skin.png"
         Face = "Column" {
-            Rect = 183 129 24 24
+            Rect = 209 129 24 24
             Text = "昵称"
             Font = "Global 13"
             Color = 0xe6edf5ff
             Border = 6
-            Hover = 209 129
-            Pressed = 235 129
+            Hover = 235 129
+            Pressed = 261 129
         }
     }
     Skin = "Friendlist_Level_Button" {
         Texture = "ui/skin.png"
         Face = "Column" {
-            Rect = 183 129 24 24
+            Rect = 209 129 24 24
             Text = "等级"
             Font = "Global 13"
             Color = 0xe6edf5ff
             Border = 6
-            Hover = 209 129
-            Pressed = 235 129
+            Hover = 235 129
+            Pressed = 261 129
         }
     }
     Skin = "Room Playerlist" {
         Texture = "ui/skin.png"
         Face = "Man" {
-            Rect = 391 155 20 20
+            Rect = 417 155 20 20
         }
         Face = "Woman" {
-            Rect = 413 155 20 20
+            Rect = 439 155 20 20
         }
         Face = "Man_Gray" {
-            Rect = 435 155 20 20
+            Rect = 461 155 20 20
         }
     }
 }
