@@ -57,7 +57,7 @@ end
 
 function OnPlayerEnter(player)
     player = tolua.cast(player, "CtPlayer")
-    names[player:GetPlayerID()] = player:GetPlayerName()
+    names[player:GetPlayerID()] = player:GetPlayerName("")
     namesChanged = true
 end
 
