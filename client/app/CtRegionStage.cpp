@@ -1,6 +1,7 @@
 #include "client/app/CtRegionStage.h"
 
 #include "client/app/CtClient.h"
+#include "client/dialogs/CtUIBank.h"
 #include "client/model/NetEntity.h"
 #include "client/model/PlayerSystem.h"
 #include "client/model/Settings.h"
@@ -10,6 +11,8 @@
 #include "client/model/tables/TableCenter.h"
 #include "client/scene/CtSfxSystem.h"
 #include "client/script/CtScript.h"
+#include "client/systems/bank/CtBankSystem.h"
+#include "client/systems/friend/SCtFriendSystem.h"
 #include "client/ui/CtUISystem.h"
 #include "client/ui/Notices.h"
 #include "platform/Text.h"
@@ -36,7 +39,10 @@ NetEntity* AsPlayerEntity(ESvGameObjEntity& entity) {
 }  // namespace
 
 CtRegionStage::CtRegionStage()
-    : CtStage(STAGE_REGION), m_players(AddSystem<CtPlayerSystem>()), m_pSfxSystem(std::make_unique<CtSfxSystem>()) {}
+    : CtStage(STAGE_REGION), m_players(AddSystem<CtPlayerSystem>()), m_pSfxSystem(std::make_unique<CtSfxSystem>()) {
+    AddSystem<bank::CtBankSystem>();
+    AddSystem<relation::SCtFriendSystem>();
+}
 
 CtRegionStage::~CtRegionStage() = default;
 
@@ -120,11 +126,17 @@ bool CtRegionStage::OnPlayerEnter(Player& player) {
 }
 
 bool CtRegionStage::OnMainPlayerEnter() {
+    FindSystem<relation::SCtFriendSystem>()->RequestFriendList();
+    FindSystem<bank::CtBankSystem>()->RequestBankInfo();
     return true;
 }
 
 void CtRegionStage::OnPlayerLeave(Player& player) {
     CallHook(m_pOnPlayerLeave, player.GetPlayerID());
+}
+
+void CtRegionStage::OnMoneyChanged() {
+    if (CtUIBank* dialog = CtUIBank::GetCurrent()) dialog->UpdateCarriedMoney();
 }
 
 void CtRegionStage::OnPlayerChange(Player& player, GScElement& element) {

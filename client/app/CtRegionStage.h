@@ -43,6 +43,7 @@ public:
     // These call the script's hooks of the same names.
     bool OnPlayerEnter(Player& player) override;
     void OnPlayerLeave(Player& player) override;
+    void OnMoneyChanged() override;
     void OnPlayerChange(Player& player, GScElement& element) override;
     void OnPlayerScoreChanged(int32_t playerID, const CLuaValue& scoreItem);
     void OnPlayerTalkInDesk(int32_t playerID, std::string_view text);

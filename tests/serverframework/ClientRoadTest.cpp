@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "devserver/DevServer.h"
+#include "devserver/services/FriendService.h"
 #include "tests/serverframework/BareClient.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/RawPeer.h"
@@ -167,4 +168,36 @@ TEST_F(ClientRoad, LosingTheServerManagerEndsAllThreeVirtualStubs) {
     for (int type : {ESV_STUB_VIR_GAMEBASE, ESV_STUB_VIR_REGION, ESV_STUB_VIR_COMMUNITY}) {
         EXPECT_EQ(client->m_lost[type], GDsDisconnectReason::StubLost) << type;
     }
+}
+
+TEST_F(ClientRoad, TwoClientsBecomeFriendsAndSeeEachOtherGo) {
+    using namespace X7::relation;
+    std::vector<std::string> news;
+    const auto join = [&](const char* account) {
+        Client client = LogIn(account);
+        client->Receive<SFriendMsgAddResult>([] {});
+        client->Receive<SFriendMsgAddConfirm>(
+            [&](const SFriendMsgAddConfirm& msg) { news.push_back(std::string(msg.m_strName) + " added"); });
+        client->Receive<SFriendMsgFriendUpdate>([&](const SFriendMsgFriendUpdate& msg) {
+            news.push_back(std::string(msg.m_strName) + (msg.m_details.m_bOnline ? " online" : " offline"));
+        });
+        return client;
+    };
+    Client alice = join("alice"), bob = join("bob");
+    bob->Receive<SFriendMsgAsk>([&](const SFriendMsgAsk& ask) {
+        SFriendMsgAskConfirm answer;
+        answer.m_bAccept = true;
+        answer.m_iAskerKey = RelationKeyOf(ask.m_iAskerID);
+        bob->SendToGamebase(answer);
+    });
+
+    SFriendMsgAdd request;
+    request.m_iPlayerID = bob->GetClientID();
+    request.m_eType = RelationType::Friend;
+    alice->SendToGamebase(request);
+    ASSERT_TRUE(RunUntil([&] { return news.size() == 4; }));
+    EXPECT_THAT(news, testing::UnorderedElementsAre("Bob added", "Bob online", "Alice added", "Alice online"));
+
+    bob.reset();
+    EXPECT_TRUE(RunUntil([&] { return news.back() == "Bob offline"; }));
 }

@@ -111,8 +111,8 @@ def buttons():
     column = dict(border=6, hover=plate(0x3B506DFF, radius=3), pressed=plate(WELL, radius=3))
     heading = plate(RAISED, radius=3)
     face("Column", heading, **column)
-    for skin, text in (("Friendlist_Nickname_Button", "昵称"), ("Friendlist_Level_Button", "等级")):
-        face("Column", heading, skin=skin, text=text, font="Global 13", color=TEXT, **column)
+    for skin, text in (("Friendlist_Nickname_Button", "Name"), ("Friendlist_Level_Button", "Level")):
+        face("Column", plate(WELL, radius=3), skin=skin, text=text, font="Global 12", color=TEXT, **column)
 
 
 def controls():

@@ -50,23 +50,23 @@ UI {
             Border = 6
         }
         Face = "Badge" {
-            Rect = 205 181 18 16
+            Rect = 249 181 18 16
             Border = 8 0 8 0
         }
         Face = "White" {
-            Rect = 425 181 4 4
+            Rect = 469 181 4 4
         }
         Face = "Line" {
-            Rect = 431 181 4 4
+            Rect = 475 181 4 4
         }
         Face = "Shade" {
-            Rect = 437 181 4 4
+            Rect = 481 181 4 4
         }
         Face = "Caret" {
-            Rect = 443 181 4 4
+            Rect = 487 181 4 4
         }
         Face = "Selection" {
-            Rect = 449 181 4 4
+            Rect = 493 181 4 4
         }
         Face = "Button" {
             Rect = 463 69 24 24
@@ -135,65 +135,65 @@ UI {
             Pressed = 261 129
         }
         Face = "Input" {
-            Rect = 287 129 24 24
+            Rect = 339 129 24 24
             Border = 6
-            Hover = 313 129
-            Pressed = 339 129
+            Hover = 365 129
+            Pressed = 391 129
         }
         Face = "Track" {
-            Rect = 369 181 12 12
+            Rect = 413 181 12 12
             Border = 5
         }
         Face = "Knob" {
-            Rect = 383 181 12 12
+            Rect = 427 181 12 12
             Border = 5
-            Hover = 397 181
-            Pressed = 411 181
+            Hover = 441 181
+            Pressed = 455 181
         }
         Face = "Checkbox" {
-            Rect = 45 181 18 18
-            Hover = 65 181
-            Pressed = 85 181
-            Pressed Hover = 105 181
+            Rect = 89 181 18 18
+            Hover = 109 181
+            Pressed = 129 181
+            Pressed Hover = 149 181
         }
         Face = "Radio" {
-            Rect = 125 181 18 18
-            Hover = 145 181
-            Pressed = 165 181
-            Pressed Hover = 185 181
+            Rect = 169 181 18 18
+            Hover = 189 181
+            Pressed = 209 181
+            Pressed Hover = 229 181
         }
         Face = "Arrow Up" {
-            Rect = 225 181 16 16
+            Rect = 269 181 16 16
         }
         Face = "Arrow Down" {
-            Rect = 243 181 16 16
+            Rect = 287 181 16 16
         }
         Face = "Arrow Left" {
-            Rect = 261 181 16 16
+            Rect = 305 181 16 16
         }
         Face = "Arrow Right" {
-            Rect = 279 181 16 16
+            Rect = 323 181 16 16
         }
         Face = "Cross" {
-            Rect = 297 181 16 16
+            Rect = 341 181 16 16
         }
         Face = "Minus" {
-            Rect = 315 181 16 16
+            Rect = 359 181 16 16
         }
         Face = "Plus" {
-            Rect = 333 181 16 16
+            Rect = 377 181 16 16
         }
         Face = "Coin" {
-            Rect = 351 181 16 16
+            Rect = 395 181 16 16
         }
         Face = "Man" {
-            Rect = 417 155 20 20
+            Rect = 469 155 20 20
         }
         Face = "Woman" {
-            Rect = 439 155 20 20
+            Rect = 491 155 20 20
         }
         Face = "Man_Gray" {
-            Rect = 461 155 20 20
+            Rect = 1 181 20 20
         }
         Face = "zero" {
             Text = "0"
@@ -246,19 +246,19 @@ UI {
             Color = 0xffffffff
         }
         Face = "MailItemBackground: Even" {
-            Rect = 455 181 4 4
+            Rect = 499 181 4 4
         }
         Face = "MailItemBackground: Hover" {
-            Rect = 461 181 4 4
+            Rect = 505 181 4 4
         }
         Face = "Text:UnRead" {
-            Rect = 483 155 20 20
+            Rect = 23 181 20 20
         }
         Face = "Text:IsRead" {
-            Rect = 1 181 20 20
+            Rect = 45 181 20 20
         }
         Face = "Text:IsAttach" {
-            Rect = 23 181 20 20
+            Rect = 67 181 20 20
         }
         Face = "Icon_Critical" {
             Rect = 133 1 40 40
@@ -276,28 +276,28 @@ UI {
             Rect = 301 1 40 40
         }
         Face = "Bank" {
-            Rect = 365 129 24 24
-        }
-        Face = "Bag" {
-            Rect = 391 129 24 24
-        }
-        Face = "Market" {
             Rect = 417 129 24 24
         }
-        Face = "Mail" {
+        Face = "Bag" {
             Rect = 443 129 24 24
         }
-        Face = "Friends" {
+        Face = "Market" {
             Rect = 469 129 24 24
         }
-        Face = "Chat" {
+        Face = "Mail" {
             Rect = 1 155 24 24
         }
-        Face = "Bell" {
+        Face = "Friends" {
             Rect = 27 155 24 24
         }
-        Face = "Exit" {
+        Face = "Chat" {
             Rect = 53 155 24 24
+        }
+        Face = "Bell" {
+            Rect = 79 155 24 24
+        }
+        Face = "Exit" {
+            Rect = 105 155 24 24
         }
         Face = "Spinner" {
             Rect = 383 1 32 32
@@ -315,9 +315,7 @@ UI {
             Frame = 273 69
         }
         Face = "Pulse" {
-            Rect = 105 155 24 24
-            Frame = 105 155
-            Frame = 131 155
+            Rect = 157 155 24 24
             Frame = 157 155
             Frame = 183 155
             Frame = 209 155
@@ -328,15 +326,17 @@ UI {
             Frame = 339 155
             Frame = 365 155
             Frame = 391 155
+            Frame = 417 155
+            Frame = 443 155
             Border = 6
         }
     }
     Skin = "Friendlist_Nickname_Button" {
         Texture = "ui/skin.png"
         Face = "Column" {
-            Rect = 209 129 24 24
-            Text = "昵称"
-            Font = "Global 13"
+            Rect = 287 129 24 24
+            Text = "Name"
+            Font = "Global 12"
             Color = 0xe6edf5ff
             Border = 6
             Hover = 235 129
@@ -346,9 +346,9 @@ UI {
     Skin = "Friendlist_Level_Button" {
         Texture = "ui/skin.png"
         Face = "Column" {
-            Rect = 209 129 24 24
-            Text = "等级"
-            Font = "Global 13"
+            Rect = 313 129 24 24
+            Text = "Level"
+            Font = "Global 12"
             Color = 0xe6edf5ff
             Border = 6
             Hover = 235 129
@@ -358,13 +358,13 @@ UI {
     Skin = "Room Playerlist" {
         Texture = "ui/skin.png"
         Face = "Man" {
-            Rect = 417 155 20 20
+            Rect = 469 155 20 20
         }
         Face = "Woman" {
-            Rect = 439 155 20 20
+            Rect = 491 155 20 20
         }
         Face = "Man_Gray" {
-            Rect = 461 155 20 20
+            Rect = 1 181 20 20
         }
     }
 }
