@@ -10,10 +10,10 @@ namespace {
 
 struct BankJourney : test::Journey {
     // The bank's requests that have reached a server.
-    int requests = 0;
+    std::shared_ptr<int> requests = std::make_shared<int>();
 
     void Watch(devserver::Server& server) {
-        server.SetTap([this](GDsMsg& msg) { requests += msg.GetType() == kBankGroup; });
+        server.SetTap([count = requests](GDsMsg& msg) { *count += msg.GetType() == kBankGroup; });
     }
     void OpenBank() {
         LogIn();
@@ -123,7 +123,7 @@ TEST_F(BankJourney, SendsNothingThatThePlayerDidNotMean) {
     Acknowledge("game money in the bank does not cover");
     EXPECT_FALSE(gClient->FindSystem<CtBankSystem>()->Transfer("Tezro", 100, 0, "tezro"));
     Acknowledge("to yourself");
-    EXPECT_EQ(requests, 1) << "the first request for the balances alone";
+    EXPECT_EQ(*requests, 1) << "the first request for the balances alone";
 
     BANKMSG_CC_SAVE_RESULT nonsense;
     nonsense.m_eResult = SaveResult{200};

@@ -175,7 +175,7 @@ TEST_F(ClientRoad, TwoClientsBecomeFriendsAndSeeEachOtherGo) {
     std::vector<std::string> news;
     const auto join = [&](const char* account) {
         Client client = LogIn(account);
-        client->Receive<SFriendMsgAddResult>([] {});
+        client->GetMsgFactory()->Register<SFriendMsgAddResult>();
         client->Receive<SFriendMsgAddConfirm>(
             [&](const SFriendMsgAddConfirm& msg) { news.push_back(std::string(msg.m_strName) + " added"); });
         client->Receive<SFriendMsgFriendUpdate>([&](const SFriendMsgFriendUpdate& msg) {

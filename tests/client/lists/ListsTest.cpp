@@ -31,9 +31,10 @@ struct Lists : testing::Test, GUtWeakTarget {
         return ui.FindFrame(nullptr, "Host");
     }
     UIArea* LoadList(const std::string& rowHeight, const std::string& extras = "") {
-        return Load("Frame = ListFrame { Frame = ListCtrlFrame { SubPicture = \"Button Select\" { };"
-                    "Button = ModelItem { Alpha = 0; Bottom = " +
-                    rowHeight + " 0; Label = Label0 { }; Label = Label1 { } } };" + extras + "}");
+        return Load(
+            "Frame = ListFrame { Frame = ListCtrlFrame { SubPicture = \"Button Select\" { };"
+            "Button = ModelItem { Alpha = 0; Bottom = " +
+            rowHeight + " 0; Label = Label0 { }; Label = Label1 { } } };" + extras + "}");
     }
     void Step(std::chrono::milliseconds time = 200ms) {
         clock.Advance(time);
@@ -53,7 +54,9 @@ struct Lists : testing::Test, GUtWeakTarget {
         return ui.FindLabel(&Row(list, row), label)->GetText().c_str();
     }
     auto Record(const char* name) {
-        return [this, name](auto... values) { calls.push_back((std::string(name) + ... + (" " + std::to_string(values)))); };
+        return [this, name](auto... values) {
+            calls.push_back((std::string(name) + ... + (" " + std::to_string(values))));
+        };
     }
 };
 
@@ -148,9 +151,10 @@ TEST_F(Lists, ATemplateWithoutHeightIsReported) {
 }
 
 TEST_F(Lists, TitleButtonsReportTheirNumberWithinTheirKind) {
-    CtUIPictureButtonGroup group(Load("Button = Picture_But0 { Rect = 0 0 9 9 }; Button = Picture_But2 { Rect = 20 0 9 9 };"
-                                      "Button = Label_But0 { Rect = 40 0 9 9 }; Button = Label_But1 { Rect = 60 0 9 9 };"
-                                      "Button = \"Close Button\" { Rect = 80 0 9 9 }"));
+    CtUIPictureButtonGroup group(
+        Load("Button = Picture_But0 { Rect = 0 0 9 9 }; Button = Picture_But2 { Rect = 20 0 9 9 };"
+             "Button = Label_But0 { Rect = 40 0 9 9 }; Button = Label_But1 { Rect = 60 0 9 9 };"
+             "Button = \"Close Button\" { Rect = 80 0 9 9 }"));
     ASSERT_TRUE(group.Build());
     group.SetButtonCallback({this, Record("button")});
     group.SetCloseCallback({this, Record("close")});
@@ -164,7 +168,8 @@ TEST_F(Lists, AMenuStaysOnTheScreenAndReportsTheRow) {
     CtUIContextMenu menu(&ui, window);
     Fill(menu, 4);
     menu.SetMenuCallback({this, Record("chose")});
-    for (const auto& [pointer, corner] : {std::pair<Vector2i, Vector2i>{{700, 100}, {575, 100}}, {{100, 550}, {105, 430}}}) {
+    for (const auto& [pointer, corner] :
+         {std::pair<Vector2i, Vector2i>{{700, 100}, {575, 100}}, {{100, 550}, {105, 430}}}) {
         menu.ShowAt(77, pointer);
         Step();
         EXPECT_EQ(window->GetRegion().GetRect(), (UIRect{corner.x, corner.y, corner.x + 120, corner.y + 120}));
@@ -177,8 +182,9 @@ TEST_F(Lists, AMenuStaysOnTheScreenAndReportsTheRow) {
 }
 
 TEST_F(Lists, APanelWithoutAParentClosesItself) {
-    Load("Frame = \"Panel Frame\" { Button = Close_Button { Rect = 0 0 9 9 };"
-         "Button = Operate0 { Rect = 20 0 9 9 }; Button = Operate2 { Rect = 40 0 9 9 } }");
+    Load(
+        "Frame = \"Panel Frame\" { Button = Close_Button { Rect = 0 0 9 9 };"
+        "Button = Operate0 { Rect = 20 0 9 9 }; Button = Operate2 { Rect = 40 0 9 9 } }");
     CtUIPanelEx panel(&ui, nullptr);
     ASSERT_TRUE(panel.Initialize());
     panel.SetOperateCallback({this, Record("operate")});
