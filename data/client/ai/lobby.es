@@ -21,6 +21,7 @@ local TOOLS = {
 local lobby
 local games, rooms = {}, {}
 local shownMoney, shownGameMoney
+local showsDownload = false
 local askingToQuit = false
 
 local function Clamp(number, low, high)
@@ -157,8 +158,13 @@ function Initialize()
     if gClient:GetPrevStageType() ~= STAGE_LOGIN then ShowPlayer() end
 end
 
--- The bank, the bag and the market change the money without a hook.
 function Update(ticks, elapsed)
+    -- No hook tells of an update that has failed or timed out.
+    if showsDownload and not gClient:IsBusying() then
+        showsDownload = false
+        ShowRooms()
+    end
+    -- Nor of the money that the bank, the bag and the market move.
     if not shownMoney then return end
     local player = gClient:GetMainPlayer()
     if player:GetMoney() ~= shownMoney or player:GetGameMoney() ~= shownGameMoney then ShowMoney(player) end
@@ -173,6 +179,7 @@ function OnRegionUpdate()
 end
 
 function OnDownloadUpdate(gameID, progress)
+    showsDownload = true
     ShowRooms()
 end
 
