@@ -23,7 +23,7 @@ TEST_F(RememberedAccountJourney, AccountPasswordAndLineReturnAfterARestart) {
     Click("Login Button");
     Screenshot("login_progress");
     UntilStage(STAGE_LOBBY);
-    EXPECT_FALSE(IsShown("progress"));
+    EXPECT_FALSE(IsShown("progress") || IsShown("Login Frame"));
     Stop();
 
     Start();

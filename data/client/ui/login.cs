@@ -7,7 +7,6 @@ UI {
     // The focus must not raise an input above the button and the list that lie on it.
     Style = "Login Input" {
         Receives Bound = false
-        Max Length = 31
     }
 
     Layout {
