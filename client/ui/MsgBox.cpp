@@ -193,6 +193,8 @@ void _MsgBox::InvokeFunction(int32_t button) {
         if (script->Run(call).failed) {
             debug_out.Error("_MsgBox::InvokeFunction Error!", "lua: %s is not a function", call.c_str());
         }
+    } else {
+        GUtAssert("m_pLuaState!=NULL");
     }
     if (self) Close();
 }
