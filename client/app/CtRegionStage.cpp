@@ -2,6 +2,7 @@
 
 #include "client/app/CtClient.h"
 #include "client/dialogs/CtUIBank.h"
+#include "client/dialogs/CtUIItemBag.h"
 #include "client/model/NetEntity.h"
 #include "client/model/PlayerSystem.h"
 #include "client/model/Settings.h"
@@ -13,6 +14,7 @@
 #include "client/script/CtScript.h"
 #include "client/systems/bank/CtBankSystem.h"
 #include "client/systems/friend/SCtFriendSystem.h"
+#include "client/systems/item/CtItemSystem.h"
 #include "client/ui/CtUISystem.h"
 #include "client/ui/Notices.h"
 #include "platform/Text.h"
@@ -40,6 +42,7 @@ NetEntity* AsPlayerEntity(ESvGameObjEntity& entity) {
 
 CtRegionStage::CtRegionStage()
     : CtStage(STAGE_REGION), m_players(AddSystem<CtPlayerSystem>()), m_pSfxSystem(std::make_unique<CtSfxSystem>()) {
+    AddSystem<item::CtItemSystem>();
     AddSystem<bank::CtBankSystem>();
     AddSystem<relation::SCtFriendSystem>();
 }
@@ -70,6 +73,7 @@ bool CtRegionStage::LoadScript(std::string_view path) {
     if (ExecuteScript(path)) FindRegionHooks();
     CallHook(m_pOnInitialize);
     m_pSfxSystem->SetScript(path.empty() ? nullptr : &GetScript());
+    FindSystem<item::CtItemSystem>()->BindScript(GetScript());
     gClient->GetUISystem()->CloseProgress();
     return m_pOnInitialize && m_pOnFinalize && m_pOnMessage;
 }
@@ -126,6 +130,7 @@ bool CtRegionStage::OnPlayerEnter(Player& player) {
 }
 
 bool CtRegionStage::OnMainPlayerEnter() {
+    FindSystem<item::CtItemSystem>()->RequestItemContent();
     FindSystem<relation::SCtFriendSystem>()->RequestFriendList();
     FindSystem<bank::CtBankSystem>()->RequestBankInfo();
     return true;
@@ -137,6 +142,7 @@ void CtRegionStage::OnPlayerLeave(Player& player) {
 
 void CtRegionStage::OnMoneyChanged() {
     if (CtUIBank* dialog = CtUIBank::GetCurrent()) dialog->UpdateCarriedMoney();
+    if (CtUIItemBag* bag = CtUIItemBag::GetCurrent()) bag->UpdateMoney();
 }
 
 void CtRegionStage::OnPlayerChange(Player& player, GScElement& element) {
