@@ -12,7 +12,7 @@ UI {
         Window = "Item_Bag_Window" {
             Title = "Bag"
             Anchor = "Right"
-            Rect = -12 -16 324 556
+            Rect = -12 -16 324 562
             Alpha = 0
             Button = "Close_Button" {
                 Style = "Close"
@@ -22,14 +22,15 @@ UI {
                 Face = "Slot"
                 Rect = 10 10 38 38
                 Picture = "Item_Image" {
-                    Margins = 3
+                    Margins = 2 2 4 4
                     Alpha = 0
                 }
                 Label = "Item_Num" {
+                    Face = "Well"
                     Anchor = "Bottom Right"
-                    Rect = -3 -1 34 14
+                    Rect = 0 0 18 14
                     Font = "Global 12"
-                    Align = "Right"
+                    Align = "Center"
                     Alpha = 0
                 }
             }
