@@ -149,12 +149,14 @@ int32_t CtLobbyStage::FindRegionState(int32_t regionID) const {
 }
 
 void CtLobbyStage::OnRecvRegionState(ESvMsgRegionState& msg, GDsStub*) {
-    constexpr int kCountBits = 16;
+    constexpr int kCountBits = 16, kRegionBits = 32, kStateBits = 16;
     GUtMemoryStream& body = *msg.GetReadStream();
     int32_t count = 0;
     if (body.GetBitSize() <= kCountBits || !body.ReadInt(count, kCountBits)) m_regionStates.clear();
-    for (int32_t regionID = 0, state = 0; count > 0 && body.ReadInt(regionID, 32) && body.ReadInt(state, 16); --count) {
-        m_regionStates[regionID] = state;
+    // The stream would read on beyond the body, to the end of its buffer.
+    count = std::min(count, (body.GetBitSize() - kCountBits) / (kRegionBits + kStateBits));
+    for (int32_t regionID = 0, state = 0; count > 0; --count) {
+        if (body.ReadInt(regionID, kRegionBits) && body.ReadInt(state, kStateBits)) m_regionStates[regionID] = state;
     }
     OnRegionUpdate();
 }

@@ -46,7 +46,7 @@ await "the lobby" logged "APP: LobbyStage"
 
 # Escape asks whether to quit. "Yes" is the box's left button.
 answer_yes() {
-    xdotool key Escape mousemove --window "$window" YES_X YES_Y click 1
+    xdotool key Escape mousemove --window "$window" 456 451 click 1
     ! kill -0 $client
 }
 await "the client to quit" answer_yes
