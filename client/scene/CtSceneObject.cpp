@@ -41,6 +41,16 @@ bool FillModel(Model& copy, const String& name) {
     return CopyResource(*original, copy) || copy.SetTemplate(original);
 }
 
+// Gives the first limb a copy of its material, under the model's name.
+IMaterial* CopyFirstMaterial(Model& model) {
+    Limb* const limb = model.GetLimbs().HasItems() ? model.GetLimbs()[0].get() : nullptr;
+    if (!limb || !limb->GetMaterial()) return nullptr;
+    IMaterial* const copy = gCore->GetGraphics()->GetMaterial(model.GetName());
+    CopyResource(*limb->GetMaterial(), *copy);
+    limb->SetMaterial(copy);
+    return copy;
+}
+
 }  // namespace
 
 CtSceneObject::CtSceneObject(Object* root, const String& name, bool isFacets)
@@ -70,19 +80,13 @@ bool CtSceneObject::SetRes(const String& name) {
         gCore->DeleteModel(copy);
         return false;
     }
+    // The original may be this object's present model, so that goes last.
+    IMaterial* const material = CopyFirstMaterial(*copy);
     m_pNode->SetModel(copy);
     DeleteCopies();
     m_pModel = copy;
-    CopyFirstMaterial(*copy);
+    m_pMaterial = material;
     return true;
-}
-
-void CtSceneObject::CopyFirstMaterial(Model& model) {
-    Limb* const limb = model.GetLimbs().HasItems() ? model.GetLimbs()[0].get() : nullptr;
-    if (!limb || !limb->GetMaterial()) return;
-    m_pMaterial = gCore->GetGraphics()->GetMaterial(model.GetName());
-    CopyResource(*limb->GetMaterial(), *m_pMaterial);
-    limb->SetMaterial(m_pMaterial);
 }
 
 void CtSceneObject::DeleteCopies() {

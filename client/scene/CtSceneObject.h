@@ -52,7 +52,6 @@ public:
     void SetScale(float scale);
 
 private:
-    void CopyFirstMaterial(Model& model);
     void DeleteCopies();
 
     const uint32_t m_uSerial;

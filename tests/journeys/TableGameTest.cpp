@@ -6,6 +6,7 @@
 #include "engine/basic/IWindow.h"
 #include "engine/render/IGraphics.h"
 #include "engine/scene/Animatable.h"
+#include "engine/scene/Core.h"
 #include "engine/scene/DebugCamera.h"
 #include "engine/scene/Light.h"
 #include "tests/journeys/support/Journey.h"
@@ -82,6 +83,33 @@ TEST_F(TableGameJourney, AClickMovesAPiece) {
     EXPECT_EQ(gClient->GetScene()->PickObject(shared.x, shared.y), gClient->GetScene()->FindObject(2));
     piece.SetOffset(5);
     EXPECT_EQ(gClient->GetScene()->PickObject(shared.x, shared.y), &piece);
+}
+
+TEST_F(TableGameJourney, ALoaderThreadFillsTheSceneOnEveryVisit) {
+    std::ofstream("lamp.cs") << R"(//X7A
+        Root {
+            Sleep = 20
+            Scene {
+                Glow = "Lamp" {
+                    Position = 1.0 1.0 2.0
+                    Color = 0.0 0.0 1.0 1.0
+                    Background = "../games/1/effect/spark"
+                }
+            }
+        })";
+    std::ofstream("extras.cs") << "//X7A\nRoot {\nExecute = \"lamp\"\n}";
+    LogIn();
+    EnterRegion();
+    ASSERT_TRUE(gCore->LoadFile("extras"));
+    gClient->SetNextStage(STAGE_LOBBY);
+    UntilStage(STAGE_LOBBY);
+    Wait(1);
+
+    EnterRegion();
+    ASSERT_TRUE(gCore->LoadFile("extras"));
+    gCore->WaitForLoaders();
+    Wait(0.5f);
+    EXPECT_GT(ColorAt(Screenshot("table_game_glow"), {1, 1, 2}).b, 240);
 }
 
 TEST_F(TableGameJourney, TheScriptHearsWhatTheWidgetsLeave) {

@@ -34,7 +34,13 @@ CtScene* InspectorWindow::GetActiveScene() {
 }
 
 void InspectorWindow::OnGo(const char* button, std::function<void()> apply) {
-    WidgetBinder(*this, GetWindow()).Click(button, std::move(apply), ClickRule::LeftPress);
+    WidgetBinder bind(*this, GetWindow());
+    bind.OnKey(bind.Find<UIButton>(button),
+               [apply = std::move(apply)](UIArea* widget, Vector2i position, uint16_t key, bool pressed) {
+                   if (IsClick(widget, position, key, pressed, ClickRule::LeftPress)) apply();
+                   // A pressed button keeps the keyboard focus, and must not swallow the hot keys.
+                   return IsMouseCode(key);
+               });
 }
 
 void InspectorWindow::OnGo(const char* button, const char* box, size_t count,

@@ -98,6 +98,8 @@ TEST_F(SceneScript, EachObjectHasItsOwnLookAndTakesItAlong) {
     EXPECT_THAT(m_log.Text(), HasSubstr("Create Textrue missing error"));
 
     const CtSceneObject& look = m_scene.FindObject(7)->GetSceneObject();
+    // A model that exists is copied as it is, even the object's own.
+    Run("first:SetRes('" + look.GetModel()->GetName().Str() + "') assert(first:GetColor() == 0.5)");
     const GUtWeak<Model> model = look.GetModel();
     const GUtWeak<IMaterial> material = look.GetMaterial();
     Run("room:RemoveObject(7) assert(room:FindNativeObject('7') == nil)");
