@@ -75,6 +75,8 @@ NetEntity& Region::AddPlayer(const Account& account) {
     RemovePlayer(account.m_iPlayerID);
     Visitor& visitor = m_visitors[account.m_iPlayerID] = {&account, std::make_unique<NetEntity>()};
     CopyToEntity(account, *visitor.entity);
+    // A region's main match has the region's ID.
+    visitor.entity->SetMatchID(GetID());
     visitor.entity->SetSyncSystem(GetSyncSystem());
     visitor.entity->Register(account.m_iPlayerID);
     m_map.InsertContainer(account.m_iPlayerID, std::make_unique<ESvGameMeContainer>(NetEntity::kPlayerType));

@@ -110,6 +110,7 @@ public:
     int32_t GetItemAmountByTID(int32_t tid) const;
     void OnCopyNickName(int32_t playerID) const;
     void AddFriend(int32_t playerID) const;
+    void SendPrivateMsg(int32_t playerID) const;
 
     // In the lobby.
     void EnterRegion(int32_t regionID);

@@ -1,5 +1,6 @@
 // The client's stage machine, and the operations that it passes on to the current stage.
 #include "client/app/CtClient.h"
+#include "client/systems/chat/SCtChatSystem.h"
 #include "client/app/CtLobbyStage.h"
 #include "client/app/CtLoginStage.h"
 #include "client/app/CtRegionStage.h"
@@ -104,6 +105,13 @@ CtPlayer* CtClient::GetFirstPlayer() const {
 CtPlayer* CtClient::GetNextPlayer() const {
     const PlayerSystem* players = _GetRegionPlayers();
     return players ? players->GetNextPlayer() : nullptr;
+}
+
+void CtClient::SendPrivateMsg(int32_t playerID) const {
+    const CtPlayer* player = GetPlayer(playerID);
+    auto* chat = FindSystem<chat::SCtChatSystem>();
+    if (!player || !chat || player == GetMainPlayer()) return;
+    chat->GetPrivateChat().OpenPrivateChatSession(playerID, player->GetPlayerName());
 }
 
 void CtClient::AddFriend(int32_t playerID) const {

@@ -15,6 +15,8 @@
 #include "client/systems/bank/CtBankSystem.h"
 #include "client/systems/friend/SCtFriendSystem.h"
 #include "client/systems/item/CtItemSystem.h"
+#include "client/systems/chat/SCtChatSystem.h"
+#include "client/systems/gm/CtPetitionSystem.h"
 #include "client/ui/CtUISystem.h"
 #include "client/ui/Notices.h"
 #include "platform/Text.h"
@@ -45,6 +47,8 @@ CtRegionStage::CtRegionStage()
     AddSystem<item::CtItemSystem>();
     AddSystem<bank::CtBankSystem>();
     AddSystem<relation::SCtFriendSystem>();
+    AddSystem<chat::SCtChatSystem>();
+    AddSystem<gm::CtPetitionSystem>();
 }
 
 CtRegionStage::~CtRegionStage() = default;
@@ -66,7 +70,7 @@ bool CtRegionStage::PrepareRegion(int32_t regionID) {
     m_pEntry = gClient->GetTableCenter()->GetRegionTable()->FindEntry(regionID);
     if (!m_pEntry) return false;
     GUtCheck(LoadScript(m_pEntry->AIFile()), "ok && m_pEntry->AIFile().c_str()");
-    return true;
+    return gClient->GetUISystem()->CreateUIRoom();
 }
 
 bool CtRegionStage::LoadScript(std::string_view path) {
@@ -93,6 +97,11 @@ void CtRegionStage::Leave() {
     gClient->GetUISystem()->DestroyUIRoom();
     CtStage::Leave();
     m_pSfxSystem->SetScript(nullptr);
+}
+
+void CtRegionStage::Update(int dueCount, float elapsedSeconds) {
+    FindSystem<gm::CtPetitionSystem>()->Update(elapsedSeconds);
+    CtStage::Update(dueCount, elapsedSeconds);
 }
 
 bool CtRegionStage::OnExit() {

@@ -26,6 +26,7 @@ public:
     // A game needs no "Update".
     bool LoadScript(std::string_view path) override;
     void Leave() override;
+    void Update(int dueCount, float elapsedSeconds) override;
     bool OnExit() override;
 
     // Goes by way of the lobby.

@@ -1,5 +1,6 @@
 #include "client/dialogs/CtUIBank.h"
 
+#include "client/dialogs/CtUIRoom.h"
 #include <charconv>
 #include <cinttypes>
 #include <cstdio>
@@ -70,7 +71,8 @@ auto TabTo(UIArea* next) {
 CtUIBank* CtUIBank::GetCurrent() {
     const CtUISystem* ui = gClient ? gClient->GetUISystem() : nullptr;
     if (!ui) return nullptr;
-    return gClient->GetCurrentStageType() == STAGE_LOBBY ? ui->GetUIBank() : nullptr;
+    if (gClient->GetCurrentStageType() == STAGE_LOBBY) return ui->GetUIBank();
+    return ui->GetUIRoom() ? ui->GetUIRoom()->GetBank() : nullptr;
 }
 
 bank::CtBankSystem* CtUIBank::GetBankSystem() {

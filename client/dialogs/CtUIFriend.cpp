@@ -1,5 +1,7 @@
 #include "client/dialogs/CtUIFriend.h"
 
+#include "client/dialogs/CtUIRoom.h"
+#include "client/systems/chat/SCtChatSystem.h"
 #include "client/app/CtClient.h"
 #include "client/model/CtPlayer.h"
 #include "client/model/tables/LookupTables.h"
@@ -59,7 +61,8 @@ CtUIFriend::~CtUIFriend() = default;
 CtUIFriend* CtUIFriend::GetCurrent() {
     const CtUISystem* ui = gClient ? gClient->GetUISystem() : nullptr;
     if (!ui) return nullptr;
-    return IsInLobby() ? ui->GetUIFriend() : nullptr;
+    if (IsInLobby()) return ui->GetUIFriend();
+    return ui->GetUIRoom() ? ui->GetUIRoom()->GetUIFriend() : nullptr;
 }
 
 bool CtUIFriend::Initialize() {
@@ -261,6 +264,9 @@ void CtUIFriend::OnMenuItem(int entry, int32_t playerID) {
 void CtUIFriend::ChatWithFriend(int32_t playerID) {
     const CtFriend* record = FindOtherPlayer(playerID);
     if (!record || !record->m_details.m_bOnline) return;
+    if (auto* chat = gClient->FindSystem<chat::SCtChatSystem>()) {
+        chat->GetPrivateChat().OpenPrivateChatSession(playerID, record->m_strName);
+    }
 }
 
 void CtUIFriend::DeleteFriend(int32_t playerID) {

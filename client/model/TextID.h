@@ -32,7 +32,35 @@ enum : int32_t {
 };
 
 // Chat.
-enum : int32_t {};
+enum : int32_t {
+    ChannelGeneral = 2010,
+    ChannelRegion = 2011,
+    ChannelDesk = 2012,
+    ChannelSpeaker = 2013,
+    ChatSystemSender = 11001,
+    SpeakerPrefix = 11002,
+    AnnouncementSender = 11003,
+    AnnouncementPrefix = 11004,
+    SpeakerNoItem = 11005,
+    ChatTooFast = 11006,
+    SpeakerFailed = 11007,
+    SpeakerNoMoney = 11008,
+    PrivateTitleMine = 11101,
+    PrivateTitleOthers = 11102,
+    PrivateHeaderMine = 11103,
+    PrivateBodyToday = 11104,
+    PrivateBodyEarlier = 11106,
+    PrivateUnknownPlayer = 11107,
+    PrivateOffline = 11108,
+    PrivateBlacklisted = 11109,
+    PrivateToSelf = 11110,
+    PrivateTooFast = 11111,
+    PrivateFailed = 11112,
+    PrivateOpenSelf = 11113,
+    PrivateHeaderPeer = 11114,
+    PrivateRefused = 11116,
+    ChatMuted = 20089,
+};
 
 // Friends.
 enum : int32_t {

@@ -1,5 +1,6 @@
 #include "client/ui/CtUISystem.h"
 
+#include "client/dialogs/CtUIRoom.h"
 #include "client/model/TableText.h"
 #include "client/ui/CtUICommonWidgets.h"
 #include "client/ui/CtUIDialog.h"
@@ -36,6 +37,7 @@ CtUISystem* CtUISystem::GetInstance() {
 
 bool CtUISystem::Update() {
     CtUICommonWidgets::GetInstance().Update();
+    if (CtUIRoom* room = GetUIRoom()) room->Update();
     return UI::Update();
 }
 

@@ -1,8 +1,10 @@
 // The dialogs that CtUISystem owns: which class fills each slot, and whether a second request replaces it.
 #include "client/dialogs/CtUIBank.h"
+#include "client/dialogs/CtUIChat.h"
 #include "client/dialogs/CtUIFriend.h"
 #include "client/dialogs/CtUILogin.h"
 #include "client/dialogs/CtUIRegister.h"
+#include "client/dialogs/CtUIRoom.h"
 #include "client/ui/CtUISystem.h"
 #include "client/dialogs/CtUIItemBag.h"
 
@@ -68,6 +70,22 @@ bool CtUISystem::CreateUIRegister() {
 
 CtUIRegister* CtUISystem::GetUIRegister() const {
     return Get<CtUIRegister>(kRegister);
+}
+
+bool CtUISystem::CreateUIChat() {
+    return Replace<CtUIChat>(kChat);
+}
+
+CtUIChat* CtUISystem::GetUIChat() const {
+    return Get<CtUIChat>(kChat);
+}
+
+bool CtUISystem::CreateUIRoom() {
+    return CreateUIChat() && (GetUIRoom() || Create<CtUIRoom>(kRoom));
+}
+
+CtUIRoom* CtUISystem::GetUIRoom() const {
+    return Get<CtUIRoom>(kRoom);
 }
 
 }  // namespace X7

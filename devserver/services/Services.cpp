@@ -2,6 +2,8 @@
 #include "devserver/services/BankService.h"
 #include "devserver/services/FriendService.h"
 #include "devserver/services/ItemService.h"
+#include "devserver/services/ChatService.h"
+#include "devserver/services/GMService.h"
 
 namespace devserver {
 
@@ -10,6 +12,8 @@ void AddServices(DevServer& server) {
     server.AddService<BankService>();
     server.AddService<FriendService>();
     server.AddService<ItemService>();
+    server.AddService<ChatService>();
+    server.AddService<GMService>();
 }
 
 }  // namespace devserver

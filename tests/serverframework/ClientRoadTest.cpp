@@ -3,7 +3,7 @@
 
 #include "devserver/DevServer.h"
 #include "devserver/services/FriendService.h"
-#include "tests/serverframework/BareClient.h"
+#include "tests/serverframework/RoadWalker.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/RawPeer.h"
 
@@ -15,17 +15,19 @@ using testing::Pair;
 
 namespace {
 
-struct ClientRoad : testing::Test {
-    using Client = std::unique_ptr<test::BareClient>;
-
+struct ClientRoad : testing::Test, test::RoadWalker {
     platform::ManualClock clock;
     test::LogCapture log;
     devserver::DevServer server;
+
+    ClientRoad() : RoadWalker(server) {}
 
     void SetUp() override {
         debug_out.SetConsoleEcho(false);
         ASSERT_TRUE(server.Start());
     }
+
+    bool Await(const std::function<bool()>& condition) override { return RunUntil(condition); }
 
     template <class Condition>
     bool RunUntil(Condition condition) {
@@ -34,50 +36,6 @@ struct ClientRoad : testing::Test {
             server.Process(false);
             return static_cast<bool>(condition());
         });
-    }
-
-    Client NewStage() {
-        auto client = std::make_unique<test::BareClient>();
-        client->m_makeEntity = [] { return std::make_unique<NetEntity>(); };
-        client->GetConfiguration().SetValue("MASTERLOGINSERVERCONNECTPORT", GUtString(server.GetPort()));
-        client->Receive<SLMSG_LOGIN_RESULT>([] {});
-        client->Receive<SLMSG_GAMEBASE_LIST>([] {});
-        client->Receive<SPRMSG_PLAYER_DATA>(
-            [stage = client.get()](const SPRMSG_PLAYER_DATA& msg) { stage->SetClientID(msg.m_data.m_iPlayerID); });
-        server.AttachChild(client.get());
-        EXPECT_TRUE(client->Initialize());
-        return client;
-    }
-
-    void ChangeStage(Client& client) {
-        Client next = NewStage();
-        next->EnterFrom(client.get());
-        next->GetEntitySystem()->SetEventSink(next.get());
-        client = std::move(next);
-    }
-
-    Client LogIn(const char* account) {
-        Client client = NewStage();
-        client->GetMasterLoginConnection()->Go();
-        EXPECT_TRUE(RunUntil([&] { return client->GetMasterLoginStub()->IsHandShaken(); }));
-        SLMSG_LOGIN login;
-        login.m_strAccount = login.m_strPassword = account;
-        client->GetMasterLoginStub()->Send(login);
-        client->GetMasterLoginStub()->Send(SLMSG_CLIENT_SELECT_GAMEBASE());
-        EXPECT_TRUE(RunUntil([&] { return client->GetGamebaseStub() && client->GetGamebaseStub()->IsHandShaken(); }));
-        ChangeStage(client);
-        EXPECT_TRUE(RunUntil([&] { return server.GetCommunity().FindSession(client->GetClientID()); }));
-        return client;
-    }
-
-    void EnterRegion(Client& client, int regionID) {
-        SPRMSG_ENTER_REGION request;
-        request.m_iRegionID = regionID;
-        request.m_iLoginValue = server.GetAccounts().FindByPlayerID(client->GetClientID())->m_iLoginValue;
-        client->SendToGamebase(request);
-        ASSERT_TRUE(RunUntil([&] { return client->GetRegionStub() && client->GetRegionStub()->IsHandShaken(); }));
-        ChangeStage(client);
-        ASSERT_TRUE(RunUntil([&] { return std::ranges::count(client->m_connected, client->GetClientID()); }));
     }
 
     static NetEntity& View(const Client& client, int32_t playerID) {

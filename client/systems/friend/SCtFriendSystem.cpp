@@ -1,5 +1,7 @@
 #include "client/systems/friend/SCtFriendSystem.h"
 
+#include "client/dialogs/CtUIRoom.h"
+#include "client/ui/CtUISystemPrompt.h"
 #include "client/dialogs/CtUIFriend.h"
 #include "client/model/TableText.h"
 #include "client/model/TextID.h"
@@ -96,6 +98,7 @@ void SCtFriendSystem::OnRecvFriendAsk(const SFriendMsgAsk& msg) {
     ConfirmFriendAsk(msg.m_iAskerID, true, msg.m_iRequest);
     const GUtString notice = msg.m_strAskerName + TableText(TextID::FriendAddedYou);
     X7_UpperFadeMsg(notice);
+    if (const CtUIRoom* room = CtUIRoom::Current()) room->GetSystemPrompt()->AddPrompt(notice, notice);
 }
 
 void SCtFriendSystem::OnRecvFriendAddConfirmResult(const SFriendMsgAddConfirm& msg) {

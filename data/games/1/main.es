@@ -5,6 +5,7 @@ GAME_DIR = "../games/1/"
 dofile(GAME_DIR .. "board.es")
 dofile(GAME_DIR .. "effects.es")
 
+local room = require "ai/room"
 local widgets = require "ai/widgets"
 
 local MOUSE_LEFT = 240
@@ -37,7 +38,7 @@ end
 function Initialize()
     board.Open()
     system:LoadLayout(GAME_DIR .. "layout")
-    system:LoadLayout("ui/lobby_common_widgets")
+    room.Open()
     widgets.OnClick(widgets.Find("Button", "Table Leave Button"), GoToLobby)
 end
 
