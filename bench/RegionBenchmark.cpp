@@ -1,4 +1,4 @@
-// How the client's frame grows with the number of players in a region. The client and the development servers run in
+// How the client's work grows with a region's players and chat lines. The client and the development servers run in
 // this process, on a clock that moves only with the frames.
 #include <cstdlib>
 
@@ -7,10 +7,13 @@
 #include "client/app/CtClient.h"
 #include "client/app/CtLoginStage.h"
 #include "client/app/CtRegionStage.h"
+#include "client/dialogs/CtUIChat.h"
 #include "client/model/PlayerSystem.h"
 #include "client/model/Settings.h"
+#include "client/ui/CtUISystem.h"
 #include "devserver/DevServer.h"
 #include "engine/scene/Core.h"
+#include "platform/Text.h"
 #include "tests/support/Install.h"
 #include "tests/support/Sandbox.h"
 #include "zumi/Utility/GUtLog.h"
@@ -101,9 +104,29 @@ private:
     std::vector<devserver::Account*> m_others;
 };
 
-bool ReportPlayersScale() {
+// The best time for the lines around that one, in a chat window that began empty.
+double MeasureChatLine(int number) {
+    constexpr int kRounds = 15;
+    constexpr int kTimedLines = 20;
+    X7::CtUIChat& chat = *gClient->GetUISystem()->GetUIChat();
+    const auto addLines = [&chat](int count) {
+        while (count-- > 0) chat.AddMessage(X7::chat::kChannelGeneral, 0, "Bob", "Well played! 再来一局吗？"_gbk);
+    };
+    double best = std::numeric_limits<double>::infinity();
+    for (int round = 0; round < kRounds; ++round) {
+        chat.Initialize();
+        addLines(number - kTimedLines / 2);
+        best = std::min(best, bench::Seconds([&] { addLines(kTimedLines); }));
+    }
+    return best;
+}
+
+bool ReportFigures() {
     BusyRegion region;
-    if (!region.Enter() || !region.FillTo(50)) return false;
+    if (!region.Enter()) return false;
+    bench::Report("chat.scale.ratio", MeasureChatLine(10'000) / MeasureChatLine(100));
+
+    if (!region.FillTo(50)) return false;
     const double few = region.MeasureSecond();
     if (!region.FillTo(500)) return false;
     bench::Report("players.scale.ratio", region.MeasureSecond() / few);
@@ -117,7 +140,7 @@ int main() {
     test::RequireDisplay();
     test::InstallClient();
     debug_out.SetConsoleEcho(false);
-    if (ReportPlayersScale()) return EXIT_SUCCESS;
+    if (ReportFigures()) return EXIT_SUCCESS;
     std::fprintf(stderr, "The client did not reach a full region.\n");
     return EXIT_FAILURE;
 }

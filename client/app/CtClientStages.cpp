@@ -1,15 +1,15 @@
 // The client's stage machine, and the operations that it passes on to the current stage.
 #include "client/app/CtClient.h"
-#include "client/systems/chat/SCtChatSystem.h"
 #include "client/app/CtLobbyStage.h"
 #include "client/app/CtLoginStage.h"
 #include "client/app/CtRegionStage.h"
 #include "client/model/PlayerSystem.h"
 #include "client/model/TableText.h"
 #include "client/model/TextID.h"
+#include "client/systems/chat/SCtChatSystem.h"
 #include "client/systems/friend/SCtFriendSystem.h"
-#include "client/ui/Notices.h"
 #include "client/systems/item/CtItemSystem.h"
+#include "client/ui/Notices.h"
 #include "engine/basic/Clipboard.h"
 #include "zumi/Utility/GUtLog.h"
 

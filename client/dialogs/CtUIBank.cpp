@@ -1,12 +1,12 @@
 #include "client/dialogs/CtUIBank.h"
 
-#include "client/dialogs/CtUIRoom.h"
 #include <charconv>
 #include <cinttypes>
 #include <cstdio>
 #include <optional>
 
 #include "client/app/CtClient.h"
+#include "client/dialogs/CtUIRoom.h"
 #include "client/model/CtPlayer.h"
 #include "client/model/TableText.h"
 #include "client/model/TextID.h"

@@ -93,12 +93,9 @@ void CtUIChat::AddMessage(int32_t channel, int32_t senderID, std::string_view se
         for (Page page : pages) AddLines(page, line, kPages[page].color);
     };
     switch (channel) {
-        case chat::kChannelGeneral:
-            return SitsAtMyDesk(senderID) ? showIn({kGeneral, kDesk}) : showIn({kGeneral});
-        case chat::kChannelSpeaker:
-            return showIn({kSpeaker, kGeneral, kDesk});
-        case chat::kChannelRegion:
-            return showIn({kRegion, kGeneral});
+        case chat::kChannelGeneral: return SitsAtMyDesk(senderID) ? showIn({kGeneral, kDesk}) : showIn({kGeneral});
+        case chat::kChannelSpeaker: return showIn({kSpeaker, kGeneral, kDesk});
+        case chat::kChannelRegion: return showIn({kRegion, kGeneral});
         case chat::kChannelDesk:
             showIn({kDesk, kGeneral});
             if (CtRegionStage* stage = GetRegionStage()) stage->OnPlayerTalkInDesk(senderID, text);
@@ -114,7 +111,8 @@ void CtUIChat::AddLines(Page page, std::string_view text, uint32_t color) {
     unpacked.SetPacked(color);
     for (int count = 0; count < kMostLinesPerText; ++count) {
         const size_t end = platform::gbk::Find(text, kLineBreak);
-        if (const std::string_view line = text.substr(0, end); !line.empty()) area->AddParagraph(line, nullptr, unpacked);
+        if (const std::string_view line = text.substr(0, end); !line.empty())
+            area->AddParagraph(line, nullptr, unpacked);
         if (end == platform::gbk::npos) break;
         text.remove_prefix(end + kLineBreak.size());
     }

@@ -73,7 +73,8 @@ void CtUIPrivateChatChildDialog::Open() {
     // A window that is still fading out counts as closed.
     if (!GetWindow()->IsShown()) SetWidgetText(m_pInput, "");
     SetWindowShown(true);
-    if (CtUIRoom* room = CtUIRoom::Current(); room && m_pSession) room->GetToolTip()->RemoveNotice(m_pSession->GetEnds());
+    if (CtUIRoom* room = CtUIRoom::Current(); room && m_pSession)
+        room->GetToolTip()->RemoveNotice(m_pSession->GetEnds());
 }
 
 void CtUIPrivateChatChildDialog::Close() {
@@ -131,7 +132,8 @@ void CtUIPrivateChatChildDialog::OnSliderValue() {
 
 void CtUIPrivateChatChildDialog::_OnBtnClose() {
     chat::SCtPrivateChat* privateChat = m_parent.GetPrivateChat();
-    if (m_pSession && privateChat) return privateChat->ClosePrivateChat(m_pSession->GetEnd1().id, m_pSession->GetEnd2().id);
+    if (m_pSession && privateChat)
+        return privateChat->ClosePrivateChat(m_pSession->GetEnd1().id, m_pSession->GetEnd2().id);
 
     debug_out.Error("CtUIPrivateChatChildDialog::_OnBtnClose() Error!", "the chat session is null of dialog<%d>",
                     m_iNumber);

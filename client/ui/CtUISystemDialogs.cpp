@@ -2,11 +2,11 @@
 #include "client/dialogs/CtUIBank.h"
 #include "client/dialogs/CtUIChat.h"
 #include "client/dialogs/CtUIFriend.h"
+#include "client/dialogs/CtUIItemBag.h"
 #include "client/dialogs/CtUILogin.h"
 #include "client/dialogs/CtUIRegister.h"
 #include "client/dialogs/CtUIRoom.h"
 #include "client/ui/CtUISystem.h"
-#include "client/dialogs/CtUIItemBag.h"
 
 namespace X7 {
 

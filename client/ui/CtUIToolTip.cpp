@@ -1,7 +1,7 @@
 #include "client/ui/CtUIToolTip.h"
 
-#include "client/dialogs/CtUIFriend.h"
 #include "client/app/CtClient.h"
+#include "client/dialogs/CtUIFriend.h"
 #include "client/dialogs/CtUIRoom.h"
 #include "client/systems/chat/SCtChatSystem.h"
 #include "client/ui/CtUISystemPrompt.h"

@@ -95,7 +95,8 @@ BroadcastResult ChatService::PassOnSpeaker(const Session& session, const SChatCl
 void ChatService::OnGroup(const Session& session, const SChatMsgGroup& msg) const {
     const NetEntity* speaker = FindSpeaker(session, msg.m_iSpeakerID);
     const bool isOpen = msg.m_iChannel == kChannelGeneral || msg.m_iChannel == kChannelRegion;
-    if (!speaker || !isOpen || msg.m_strContent.IsEmpty()) return Answer<SChatMsgGroupResult>(session, GroupResult::Failed);
+    if (!speaker || !isOpen || msg.m_strContent.IsEmpty())
+        return Answer<SChatMsgGroupResult>(session, GroupResult::Failed);
 
     SChatMsgGroupAsk line = MakeLine(msg.m_iChannel, *speaker, msg.m_strContent);
     for (const Session* listener : m_server.GetSessions(Role::Region)) {

@@ -1,9 +1,9 @@
 #include "devserver/DevServer.h"
 #include "devserver/services/BankService.h"
-#include "devserver/services/FriendService.h"
-#include "devserver/services/ItemService.h"
 #include "devserver/services/ChatService.h"
+#include "devserver/services/FriendService.h"
 #include "devserver/services/GMService.h"
+#include "devserver/services/ItemService.h"
 
 namespace devserver {
 

@@ -106,9 +106,7 @@ private:
         Until(condition, "Bob's next step");
         return true;
     }
-    void Equip(test::BareClient& bob) override {
-        bob.RegisterSystem(&m_bobsEars.emplace_back(m_bobHeard));
-    }
+    void Equip(test::BareClient& bob) override { bob.RegisterSystem(&m_bobsEars.emplace_back(m_bobHeard)); }
 
     // One for each of his stages.
     std::deque<ChatListener> m_bobsEars;
@@ -148,8 +146,9 @@ TEST_F(ChatJourney, TwoPlayersTalkInTheChannels) {
         if (auto* line = dynamic_cast<SChatCmRgMsgGroup*>(&msg)) target = line->m_uTarget;
     });
     Frame(CtUIChat::kSendInterval);
-    RunLua("chat = gClient:GetUISystem():GetUIChat() chat:SetChatChannel('Table')"
-           "chat:SendChatMsg(string.rep('x', 99) .. '好')");
+    RunLua(
+        "chat = gClient:GetUISystem():GetUIChat() chat:SetChatChannel('Table')"
+        "chat:SendChatMsg(string.rep('x', 99) .. '好')");
     UntilBobHears("Tezro: " + std::string(99, 'x'));
     EXPECT_EQ(target, 16777216u);
     Server().FindRegion(1)->SetTap(nullptr);
@@ -317,12 +316,15 @@ TEST_F(ChatJourney, APrivateChatOutlastsItsWindowItsRegionAndTheClient) {
 
     Stop();
     m_pBob.reset();
-    Frame(24 * 3600);
+    PrivateChatStore store;
+    store.Open("accounts/tezro.db");
+    store.Insert({{kBob, "Bob"}, {kTezro, "Tezro"}, "long ago", "2010-03-05 08:04:09"});
+    store.Insert({{kBob, "Bob"}, {kTezro, "Tezro"}, "damaged", GetChatLogTime().SubString(0, 10)});
     Join();
     SCtPrivateChat& privateChat = gClient->FindSystem<SCtChatSystem>()->GetPrivateChat();
     privateChat.OpenPrivateChatSession(kBob, "Bob");
     EXPECT_THAT(TextOf(history), HasSubstr(hostile));
-    EXPECT_THAT(TextOf(history), testing::ContainsRegex("Bob  [0-9-]{10} [0-9:]{8}\n"));
+    EXPECT_THAT(TextOf(history), testing::ContainsRegex("Bob  2010-03-05 08:04:09\n.*long ago\n.*Bob  \n  damaged$"));
     TypeInto("Private_Chat_Dialog_Window_0/Message Input", "still there?");
     Click("send_bt");
     UntilSees("That player is not in a room.");

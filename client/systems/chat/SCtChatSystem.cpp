@@ -28,20 +28,13 @@ void ShowRefusal(Channel channel, int32_t textID) {
 
 int32_t GetFailureText(PrivateResult result) {
     switch (result) {
-        case PrivateResult::UnknownPlayer:
-            return TextID::PrivateUnknownPlayer;
-        case PrivateResult::Offline:
-            return TextID::PrivateOffline;
-        case PrivateResult::Refused:
-            return TextID::PrivateRefused;
-        case PrivateResult::Blacklisted:
-            return TextID::PrivateBlacklisted;
-        case PrivateResult::ToSelf:
-            return TextID::PrivateToSelf;
-        case PrivateResult::TooFast:
-            return TextID::PrivateTooFast;
-        default:
-            return TextID::PrivateFailed;
+        case PrivateResult::UnknownPlayer: return TextID::PrivateUnknownPlayer;
+        case PrivateResult::Offline: return TextID::PrivateOffline;
+        case PrivateResult::Refused: return TextID::PrivateRefused;
+        case PrivateResult::Blacklisted: return TextID::PrivateBlacklisted;
+        case PrivateResult::ToSelf: return TextID::PrivateToSelf;
+        case PrivateResult::TooFast: return TextID::PrivateTooFast;
+        default: return TextID::PrivateFailed;
     }
 }
 
@@ -148,16 +141,11 @@ void SCtChatSystem::OnRecvUnreadPrivate(const SChatMsgUnreadPrivateList& msg) {
 
 void SCtChatSystem::OnRecvBroadcastResult(const SChatRgClMsgBroadcastResult& msg) {
     switch (msg.m_eResult) {
-        case BroadcastResult::Sent:
-            return;
-        case BroadcastResult::NoItem:
-            return ShowRefusal(kChannelSpeaker, TextID::SpeakerNoItem);
-        case BroadcastResult::NoMoney:
-            return ShowRefusal(kChannelGeneral, TextID::SpeakerNoMoney);
-        case BroadcastResult::TooFast:
-            return ShowRefusal(kChannelSpeaker, TextID::ChatTooFast);
-        default:
-            return ShowRefusal(kChannelSpeaker, TextID::SpeakerFailed);
+        case BroadcastResult::Sent: return;
+        case BroadcastResult::NoItem: return ShowRefusal(kChannelSpeaker, TextID::SpeakerNoItem);
+        case BroadcastResult::NoMoney: return ShowRefusal(kChannelGeneral, TextID::SpeakerNoMoney);
+        case BroadcastResult::TooFast: return ShowRefusal(kChannelSpeaker, TextID::ChatTooFast);
+        default: return ShowRefusal(kChannelSpeaker, TextID::SpeakerFailed);
     }
 }
 

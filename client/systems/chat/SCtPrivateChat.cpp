@@ -40,8 +40,8 @@ void SCtPrivateChat::OpenPrivateChatSession(int32_t peerID, const GUtString& pee
 
 SCtPrivateChatSession* SCtPrivateChat::_OpenPrivateChatSession(ChatEnds ends) {
     if (ends.first.id == 0 || ends.second.id == 0) {
-        debug_out.Error("SCtPrivateChat::_OpenPrivateChatSession() Error!", "two ends player is null! end1<%d> end2<%d>",
-                        ends.first.id, ends.second.id);
+        debug_out.Error("SCtPrivateChat::_OpenPrivateChatSession() Error!",
+                        "two ends player is null! end1<%d> end2<%d>", ends.first.id, ends.second.id);
         return nullptr;
     }
     if (SCtPrivateChatSession* known = FindSession(ends.first.id, ends.second.id)) return known;

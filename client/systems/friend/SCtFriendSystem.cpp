@@ -1,11 +1,11 @@
 #include "client/systems/friend/SCtFriendSystem.h"
 
-#include "client/dialogs/CtUIRoom.h"
-#include "client/ui/CtUISystemPrompt.h"
 #include "client/dialogs/CtUIFriend.h"
+#include "client/dialogs/CtUIRoom.h"
 #include "client/model/TableText.h"
 #include "client/model/TextID.h"
 #include "client/systems/SubSystem.h"
+#include "client/ui/CtUISystemPrompt.h"
 #include "client/ui/Notices.h"
 #include "zumi/Utility/GUtLog.h"
 

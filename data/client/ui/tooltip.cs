@@ -12,7 +12,7 @@ UI {
         Frame = "Num" {
             Receives Events = false
             Anchor = "Top Right"
-            Rect = -2 1 21 14
+            Rect = -1 1 21 14
             SubPicture = "Hundreds" {
                 Rect = 0 0 7 14
             }
@@ -30,22 +30,22 @@ UI {
             Titlebar Height = 0
             Movable = false
             Anchor = "Bottom Left"
-            Rect = 428 -8 158 44
+            Rect = 428 -8 200 44
             Button = "mail_bt" {
                 Style = "Notification"
-                Rect = 4 4 50 36
+                Rect = 4 4 64 36
                 Icon = "Mail"
                 Tooltip = "Mail"
             }
             Button = "hint_bt" {
                 Style = "Notification"
-                Rect = 54 4 50 36
+                Rect = 68 4 64 36
                 Icon = "Bell"
                 Tooltip = "System prompts"
             }
             Button = "message_bt" {
                 Style = "Notification"
-                Rect = 104 4 50 36
+                Rect = 132 4 64 36
                 Icon = "Chat"
                 Tooltip = "Private messages and friends"
             }
