@@ -80,6 +80,9 @@ ItemService::ItemService(DevServer& server) : m_server(server) {
     server.On<SITEMMSG_MOVEITEM>(roles, std::bind_front(&ItemService::OnMove, this));
     // The lobby asks only when the bag is opened, but the market counts ingredients before that.
     server.OnEnter(Role::Gamebase, std::bind_front(&ItemService::SendContent, this));
+    server.OnLeave(Role::Region, [this](const Session& left) {
+        if (const Session* lobby = m_server.GetGamebase().FindSession(left.account.m_iPlayerID)) SendContent(*lobby);
+    });
 }
 
 ItemService::Bag& ItemService::BagOf(const Account& account) {

@@ -2,6 +2,9 @@
 
 #include "client/app/CtStage.h"
 #include "client/dialogs/CtUIItemBag.h"
+#include "client/dialogs/CtUIMarketDescPannel.h"
+#include "client/model/CtPlayer.h"
+#include "client/model/GoodsInfo.h"
 #include "client/script/CtScript.h"
 #include "client/systems/item/CtItemSystem.h"
 #include "client/ui/CtUISystem.h"
@@ -138,6 +141,65 @@ TEST_F(BagJourney, UsesAnItemUnlessTheScriptOrItsTermsForbidIt) {
     result.m_iResult = -56;
     Push(result);
     Until([&] { return Lua("told") == "0 -56"; });
+}
+
+TEST_F(BagJourney, ClaimsAnAwardInARoomAndReturns) {
+    LogIn();
+    EXPECT_EQ(Lua("gClient:GetItemAmountByTID(4001)"), "0");
+    EnterRegion(1);
+    Until([&] { return Lua("gClient:GetItemAmountByTID(4001)") == "6"; });
+    devserver::Region& region = *Server().FindRegion(1);
+    region.FindEntity(Me().m_iPlayerID)->SetMatchID(1);
+    Until([] { return gClient->GetMainPlayer()->GetMatchID() == 1; });
+    std::string leaveWord;
+    region.SetTap([&leaveWord](GDsMsg& msg) {
+        if (const auto* claim = dynamic_cast<SITEMMSG_AWARDREQUEST*>(&msg)) leaveWord = claim->m_strLeaveWord.c_str();
+    });
+
+    // The lobby's window has outlived its stage.
+    RunLua("gClient:GetUISystem():GetUIItemBag():SetVisable(true)");
+    EXPECT_FALSE(IsShown("Item_Bag_Window"));
+
+    Click("Room Bag Button");
+    Click(PathOf(kPurses), Key::MouseRight);
+    const std::string richer = std::to_string(Me().m_iGameMoney + 1000);
+    Click("Slot_UseBtn");
+    Until([&] { return Sees("You find 1000 game money.") && TextOf("Money_Silver") == richer; });
+
+    Click(PathOf(kTrophy), Key::MouseRight);
+    Click("Slot_AcceptAwardBtn");
+    TypeInto("LeaveWord", "Thank you");
+    Click("AcceptAwardConfim_Button");
+    UntilSees("Trophy has been claimed.");
+    EXPECT_EQ(leaveWord, "Thank you");
+    region.SetTap(nullptr);
+    Screenshot("bag_in_room");
+
+    gClient->SetNextStage(STAGE_LOBBY);
+    UntilStage(STAGE_LOBBY);
+    Until([&] { return CountIn(kPurses) == "1"; });
+    EXPECT_EQ(CountIn(kTrophy), "");
+}
+
+TEST_F(BagJourney, TheGoodsTooltipStacksItsParts) {
+    Start();
+    CtUISystem& ui = *gClient->GetUISystem();
+    ASSERT_TRUE(test::LoadUIText(ui, R"(Layout {; Window = "Goods_Tooltip_Wnd" {; Titlebar Height = 8
+        Text Area = "Goods_Title" {; Rect = 8 0 90 20; Font = "Global 12"; Linespacing = 1.5; }
+        Text Area = "Goods_Desc" {; Rect = 8 24 90 20; Font = "Global 12"; Linespacing = 1.5; }
+        Text Area = "Goods_Addition_Info" {; Rect = 8 50 90 20; Font = "Global 12"; Linespacing = 1.5; }; }; })"));
+    CtUIMarketDescPannel panel(&ui);
+    ASSERT_TRUE(panel.Initialize());
+
+    // A line is 12 * 1.5 + 1 high, the gap is 4 and the margin 8.
+    panel.SetGoodsData(market::GoodsInfo(1), "Title", "one[CRLF][CRLF]two");
+    EXPECT_EQ(panel.GetHeight(), 19 + 4 + 2 * 19 + 16);
+    market::GoodsInfo lasting(2);
+    lasting.SetAttribute(30);
+    panel.SetGoodsData(lasting, "Title", "one");
+    panel.SetGoodsData(lasting, "Title", "the same goods[CRLF]changes nothing");
+    EXPECT_EQ(panel.GetHeight(), 19 + 4 + 19 + 5 + 19 + 16);
+    EXPECT_THAT(TextOf("Goods_Addition_Info"), HasSubstr("30 days"));
 }
 
 TEST_F(BagJourney, TheLobbyWorksWithoutTheItemTables) {
