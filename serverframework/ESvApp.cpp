@@ -25,7 +25,7 @@ ESvApp::~ESvApp() {
     m_pSyncSystem.reset();
     m_pRouterSystem.reset();
     // The status record is the one that may still live.
-    if (const int count = GScSyncBase::GetLiveCount(); count > 1) {
+    if (const int count = GScSyncSystem::GetSyncBaseCount(); count > 1) {
         debug_out.Warning("OnAppTerminal", "SyncObject count %d", count);
     }
 }
@@ -43,5 +43,5 @@ void ESvApp::OnSyncPass(int timerIndex, float elapsedSeconds) {
 void ESvApp::OnStatusTimer(int, int, float) {
     if (const GUtRunTimer* loop = GetTimer(GetLoopTimer())) m_processStatus.m_rps = loop->GetFps();
     m_processStatus.m_totalConnections = GetAllStubCount();
-    if (!GetParentApp()) m_processStatus.m_objectCount = GScSyncSystem::GetSyncBaseCount();
+    if (!GetParentApp()) m_processStatus.m_objectCount = m_pSyncSystem->GetRegisteredCount();
 }

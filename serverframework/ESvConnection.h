@@ -8,7 +8,6 @@
 // One address in a configuration, and the words in which it is reported.
 struct ESvAddressSetting {
     const char* errorTitle;
-
     const char* addressLabel;
     const char* portLabel;
     const char* flagName;

@@ -37,7 +37,7 @@ ESvCtClient::ESvCtClient(float loopRate) : ESvApp(loopRate), m_pEntitySystem(std
     Create(m_pMasterLogin, this);
     Create(m_pServerManager, this);
     RegisterSystem(m_pEntitySystem.get());
-    m_identity.loginCode = GMhRandRange(1, 65535);
+    m_identity.loginCode = GMhRandRange(1, UINT16_MAX);
 }
 
 ESvCtClient::~ESvCtClient() {

@@ -29,7 +29,11 @@ void ESvEnEntityT<Entity, SyncBase>::Unregister() {
     const int type = std::exchange(m_iRegisteredEntityType, 0);
     const int32_t id = std::exchange(m_iRegisteredID, 0);
     if (type == 0) return;
-    if (m_pEntitySyncSystem) m_pEntitySyncSystem->template GetRegistry<Entity>(type).Remove(id);
+    if (m_pEntitySyncSystem) {
+        // Another entity may have taken the ID over.
+        auto& registry = m_pEntitySyncSystem->template GetRegistry<Entity>(type);
+        if (registry.Find(id) == this) registry.Remove(id);
+    }
     this->ClearSyncTypeID();
 }
 

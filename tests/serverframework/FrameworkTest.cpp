@@ -84,6 +84,15 @@ TEST(FrameworkMessages, CarryAWholeObject) {
     EXPECT_EQ(Serialized(ESvScMsgRemoveObjectResult()), (Bytes{0x09, 0xD0, 1, 0, 0, 0}));
 }
 
+TEST(FrameworkMessages, AnIdentityWithAFalseLabelCountIsDropped) {
+    Bytes bytes = Serialized(ESvMsgIdentityInfo());
+    std::fill(bytes.end() - 4, bytes.end(), 0x7F);
+    GUtMemoryStream stream{std::span(std::as_const(bytes))};
+    ESvSystemMsgFactory factory;
+    bool error = false;
+    EXPECT_FALSE(GDsMsg::UnSerialize(stream, factory, error));
+}
+
 TEST(FrameworkApp, AnEchoReturnsOnlyWhileItHasHops) {
     test::FedClient client;
     for (int32_t hops : {0, -5, INT32_MIN, 1}) client.Feed(Echo(hops));
@@ -124,6 +133,25 @@ TEST(FrameworkApp, TheNextStageStartsWithoutAnEventSink) {
     EXPECT_EQ(next.GetEntitySystem()->GetEventSink(), nullptr);
     EXPECT_EQ(next.GetClientID(), 5);
     EXPECT_TRUE(next.GetMsgFactory()->HasEntry(ESvScMsgCreateMap::kKey));
+}
+
+TEST(FrameworkApp, ItsStatusCountsOnlyWhatItsOwnSyncSystemHolds) {
+    test::FedClient client, other;
+    const test::SampleObject own(*client.GetSyncSystem()), foreign(*other.GetSyncSystem());
+    client.OnStatusTimer(0, 1, 3);
+    EXPECT_EQ(client.GetProcessStatus().m_objectCount.GetValue(), 1);
+}
+
+TEST(ESvEnObjEntity, OneThatWasReplacedLeavesItsSuccessorRegistered) {
+    ESvEnSyncSystem system(1);
+    ESvGameObjEntity replaced, successor;
+    for (ESvGameObjEntity* entity : {&replaced, &successor}) {
+        entity->SetSyncSystem(&system);
+        ASSERT_TRUE(entity->Register(7));
+    }
+    replaced.Unregister();
+    EXPECT_EQ(system.GetRegistry<ESvEnObjEntity>(249).Find(7), &successor);
+    EXPECT_EQ(system.FindSyncObj(successor.SyncTypeID()), &successor);
 }
 
 TEST_F(Entities, ConnectFiveAFrameUnlessTheyHaveGone) {

@@ -87,7 +87,8 @@ public:
     void AppendStubCount(GUtString& text) const;
     void DumpSyncStubs() const;
     void DumpSubscribers() const;
-    // In the whole process.
+    int GetRegisteredCount() const { return m_registry.GetCount(); }
+    // Of the live ones in the whole process, registered or not.
     static int GetSyncBaseCount();
 
 protected:
