@@ -130,3 +130,24 @@ TEST_F(BankJourney, SendsNothingThatThePlayerDidNotMean) {
     Server().GetGamebase().Broadcast(nonsense);
     Acknowledge("The deposit failed");
 }
+
+TEST_F(BankJourney, BanksWithTheRegionFromARegion) {
+    LogIn();
+    EnterRegion();
+    Click("Room Bank Button");
+    UntilBalances("50000", "25000");
+
+    Server().GetGamebase().SetSilent(true);
+    TypeInto("savingmoney Input", "300");
+    Submit("Savings Frame", "The deposit is done");
+    UntilBalances("50300", "24700");
+    Server().GetGamebase().SetSilent(false);
+
+    gClient->SetNextStage(STAGE_LOBBY);
+    UntilStage(STAGE_LOBBY);
+    Click("Lobby Bank Button");
+    UntilBalances("50300", "24700");
+    TypeInto("savingmoney Input", "700");
+    Submit("Savings Frame", "The deposit is done");
+    UntilBalances("51000", "24000");
+}

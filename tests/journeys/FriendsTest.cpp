@@ -117,3 +117,24 @@ TEST_F(FriendsJourney, AcceptsRequestsAndSurvivesOddAnswers) {
     system.DelFriend(1004, "Warden");
     Until([&] { return Log().Contains("friend iUID<16778220> not exist"); });
 }
+
+TEST_F(FriendsJourney, TakesTheListIntoARegion) {
+    OpenFriends();
+    EnterRegion();
+    Click("Room Friends Button");
+    UntilRows({"Alice", "Bob", "小明"});
+    RunLua("gClient:AddFriend(gClient:GetMainPlayer():GetPlayerID())");
+    UntilSees("You cannot add yourself");
+
+    // From here the community server answers.
+    Server().GetGamebase().SetSilent(true);
+    Choose(0, 1);
+    UntilRows({"Bob", "小明"});
+    SFriendMsgAddConfirm added;
+    added.m_iPlayerID = 1004;
+    added.m_iKey = RelationKeyOf(1004);
+    added.m_strName = "Warden";
+    Server().GetCommunity().Broadcast(added);
+    UntilRows({"Bob", "Warden", "小明"});
+    Screenshot("friends_in_region");
+}
