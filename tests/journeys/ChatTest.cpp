@@ -286,8 +286,9 @@ TEST_F(ChatJourney, APrivateChatOutlastsItsWindowItsRegionAndTheClient) {
     EXPECT_EQ(TextOf("Title_Label"), "Private chat: 我 - Bob");
     TypeInto("Private_Chat_Dialog_Window_0/Message Input", "在吗？");
     Click("send_bt", Key::MouseRight);
+    EXPECT_EQ(TextOf("Private_Chat_Dialog_Window_0/Message Input"), "在吗？");
+    Click("Private_Chat_Dialog_Window_0/Message Input");
     Press(Key::NumpadEnter);
-    Click("send_bt");
     UntilBobHears("Tezro: 在吗？");
     UntilShows(history, "在吗？");
     const std::string conversation = TextOf(history);
@@ -330,6 +331,37 @@ TEST_F(ChatJourney, APrivateChatOutlastsItsWindowItsRegionAndTheClient) {
     UntilSees("That player is not in a room.");
     privateChat.OpenPrivateChatSession(kTezro, "Tezro");
     UntilSees("You cannot chat with yourself.");
+}
+
+TEST_F(ChatJourney, TheRoomHasDialogsOfItsOwnAndBearsMissingWidgets) {
+    Join();
+    CtUISystem& ui = *gClient->GetUISystem();
+    const GUtWeak<CtUIRoom> room = ui.GetUIRoom();
+    const GUtWeak<CtUIChat> firstChat = ui.GetUIChat();
+    EXPECT_NE(room->GetBank(), ui.GetUIBank());
+    ui.CreateUIRoom();
+    EXPECT_TRUE(room && !firstChat);
+    for (const std::string tool : {"Bank", "Bag", "Friends"}) {
+        const std::string before = ShownTexts();
+        Click("Room " + tool + " Button");
+        EXPECT_NE(ShownTexts(), before) << tool;
+        Click("Room " + tool + " Button");
+    }
+
+    ui.DestroyUIRoom();
+    for (const char* widget : {"Tool Frame", "Message Slider"}) Widget(widget).Destroy();
+    ui.CreateUIRoom();
+    EXPECT_EQ(Lua("gClient:GetUISystem():GetUIChat():SendChatMsg('hello')"), "false");
+    SChatMsgPrivateAsk line;
+    line.m_iReceiverID = kTezro;
+    Push(Role::Community, line);
+    line.m_iSenderID = kBob;
+    Push(Role::Community, line);
+    Until([this] { return CounterOf("message_bt") == ",,one"; }, "the notice");
+    EXPECT_THAT(Log().Text(), HasSubstr("two ends player is null! end1<0> end2<1001>"));
+    Click("message_bt");
+    RunLua("gClient:GetUISystem():GetUIRoom():GetBank():SwapBankShow()");
+    EXPECT_FALSE(IsShown("Private_Chat_Dialog_Window_0") || IsShown("Bank_Window"));
 }
 
 TEST_F(ChatJourney, FriendRequestsStayAsPromptsUntilTheyAreClicked) {
