@@ -1,4 +1,6 @@
 // How a send pass grows with the number of replicated objects, of which one in a hundred has changed.
+#include <deque>
+
 #include "bench/Measure.h"
 #include "tests/support/Sandbox.h"
 #include "tests/zumi/sync/SyncPeer.h"

@@ -44,13 +44,11 @@ public:
 
     MemoryStub& Stub() { return m_stubs.To(1); }
     void Feed(std::span<const uint8_t> keyAndBody) {
-        GUtMemoryStream stream(keyAndBody);
-        bool error = false;
-        if (const auto msg = GDsMsg::UnSerialize(stream, *GetMsgFactory(), error)) HandleMsg(*msg, &Stub());
+        if (const auto msg = FromWireBytes(keyAndBody, *GetMsgFactory())) HandleMsg(*msg, &Stub());
     }
 
 private:
-    MemoryStubs m_stubs;
+    MemoryAcceptor<kPeerStubType> m_stubs;
 };
 
 }  // namespace test

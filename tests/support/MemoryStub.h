@@ -26,11 +26,19 @@ inline std::unique_ptr<GDsMsg> FromWireBytes(std::span<const uint8_t> bytes, GDs
 
 class MemoryStub : public GDsStdStub {
 public:
+    // Just enough to make replication hold back.
+    static constexpr int kCongestedPackets = 31;
+
     bool m_bLinkUp = true;
+    bool m_bCongested = false;
+    // Sends fail while this is 0; a negative count never runs out.
+    int m_iSendsLeft = -1;
     int m_iOpenAttempts = 0;
     std::vector<std::vector<uint8_t>> m_sent;
 
     bool IsLinkConnected() const override { return m_bLinkUp; }
+    bool IsSendBufferFull() const override { return m_bCongested; }
+    int GetPendingPackets() const override { return m_bCongested ? kCongestedPackets : 0; }
     void _TryToConnect(int dueCount, float dt) override { GDsStub::_TryToConnect(dueCount, dt); }
 
     template <class Msg>
@@ -47,7 +55,11 @@ public:
 protected:
     bool _Send(GDsMsg& msg, bool guaranteed) override {
         if (!m_bLinkUp || StubState() == GDsBase::GDS_SERVICE_DISCONNECTED) return GDsStdStub::_Send(msg, guaranteed);
-        m_sent.push_back(WireBytes(msg));
+        if (m_iSendsLeft == 0) return false;
+        if (m_iSendsLeft > 0) --m_iSendsLeft;
+        std::vector<uint8_t> bytes = WireBytes(msg);
+        if (bytes.empty()) return false;
+        m_sent.push_back(std::move(bytes));
         return true;
     }
     GUtIntTypeIntID MakeInnerID(int) const override { return {StubType(), StubRegID()}; }
@@ -85,6 +97,16 @@ public:
             stub->SetStubID(stubID);
             stub->SetStubState(GDsBase::GDS_SERVICE_RUNNING);
         }
+        return stub;
+    }
+    // The running stub with that ID. A missing one is made without a hand-shake, so nothing is sent or announced.
+    MemoryStub& To(int stubID) {
+        if (GDsStub* known = this->FindStub(stubID)) return static_cast<MemoryStub&>(*known);
+        MemoryStub& stub = *Accept();
+        this->SetStubInnerID({Type, stub.StubRegID()}, &stub);
+        stub.SetStubState(GDsBase::GDS_SERVICE_CONNECTED);
+        stub.SetStubID(stubID);
+        stub.SetStubState(GDsBase::GDS_SERVICE_RUNNING);
         return stub;
     }
 

@@ -9,7 +9,9 @@ class GUtNumber;
 
 class GUtStringStream : public GUtStream {
 public:
-    GUtStringStream() : GUtStream(STREAM_STRING) {}
+    // Tokens that are given are read as they stand, as the words of a command line are.
+    explicit GUtStringStream(std::vector<GUtString> tokens = {})
+        : GUtStream(STREAM_STRING), m_tokens(std::move(tokens)) {}
 
     // Reading starts over; the tokens stay.
     void Reset() override { m_nReadIndex = 0; }

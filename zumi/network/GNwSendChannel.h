@@ -20,6 +20,8 @@ public:
     virtual int _Send(int allowance) = 0;
     virtual void Reset();
     int GetPacketCount() const { return static_cast<int>(m_queue.size()); }
+    // Such a packet must be finished next, or the stream loses its framing and its numbering.
+    virtual bool IsFrontStarted() const { return false; }
 
 protected:
     // Asked before a packet's first byte is written; false drops it.
@@ -40,11 +42,11 @@ public:
     using GNwSendChannel::GNwSendChannel;
     int _Send(int allowance) override;
     void Reset() override;
+    bool IsFrontStarted() const final {
+        return m_iFrontWritten > 0 || (!m_queue.empty() && m_queue.front()->IsSealed());
+    }
 
 protected:
-    // Such a packet must be finished, or the stream loses its framing.
-    bool IsFrontStarted() const { return m_iFrontWritten > 0 || (!m_queue.empty() && m_queue.front()->IsSealed()); }
-
     virtual void LogWriteError(int code) const;
 
 private:

@@ -40,14 +40,47 @@ int _GNwSocketBase::Send(GNwPacketPtr packet, int type, bool sendNow, int life) 
 
 int _GNwSocketBase::_Send() {
     if (m_iStreamError != GNW_OK) return GNW_FAILED;
-    for (const int type : SendOrder()) {
-        if (const int result = m_sendChannels[type]->_Send(Allowance(type)); result < 0) {
-            HandleStoppedPass(type, result);
-            return result;
-        }
-        if (m_fullTypes[type]) LogBufferEvent(BufferEvent::Flushed);
-        m_fullTypes[type] = false;
+    if (const std::optional<int> started = StartedType()) {
+        const int result = FinishStartedPacket(*started);
+        if (result < 0 || m_sendChannels[*started]->IsFrontStarted()) return result;
     }
+    for (const int type : SendOrder()) {
+        GNwSendChannel& channel = *m_sendChannels[type];
+        const int result = NoteSendResult(type, channel._Send(Allowance(type)));
+        if (result < 0 || channel.IsFrontStarted()) return result;
+    }
+    return GNW_OK;
+}
+
+std::optional<int> _GNwSocketBase::StartedType() const {
+    for (int type = 0; type < kTypeCount; ++type) {
+        if (m_sendChannels[type]->IsFrontStarted()) return type;
+    }
+    return std::nullopt;
+}
+
+// The types share one stream and one numbering, so a packet that a full buffer has stopped goes before any other.
+int _GNwSocketBase::FinishStartedPacket(int startedType) {
+    constexpr int kOnePacket = 1;
+    int result = m_sendChannels[startedType]->_Send(kOnePacket);
+    // The types that a pass would have served first have met the full buffer too.
+    for (const int type : SendOrder()) {
+        if (type == startedType || result != GNW_SEND_BUFFER_FULL) break;
+        if (m_sendChannels[type]->GetPacketCount() >= GNwTCPSendChannel::kMaxQueuedPackets) {
+            result = GNW_SEND_QUEUE_TOO_LONG;
+            GNwNetwork::SetLastError(result);
+        }
+    }
+    return NoteSendResult(startedType, result);
+}
+
+int _GNwSocketBase::NoteSendResult(int type, int result) {
+    if (result < 0) {
+        HandleStoppedPass(type, result);
+        return result;
+    }
+    if (m_fullTypes[type]) LogBufferEvent(BufferEvent::Flushed);
+    m_fullTypes[type] = false;
     return GNW_OK;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "zumi/network/GNwPacketCodec.h"
 #include "zumi/network/GNwReceiveChannel.h"
@@ -136,6 +137,11 @@ private:
     static constexpr double kFullLimitSeconds = 180;
 
     int Allowance(int type) const;
+    // The one type, if any, whose front packet has been begun and not finished.
+    std::optional<int> StartedType() const;
+    int FinishStartedPacket(int startedType);
+    // Keeps the watch on a full buffer. Gives GNW_OK or the failure.
+    int NoteSendResult(int type, int result);
     void HandleStoppedPass(int type, int result);
     int CountQueued(int typeCount) const;
     int CountWaiting(int typeCount) const;

@@ -257,6 +257,17 @@ TEST(Factory, RefusesUnknownKeysAndBadFraming) {
     EXPECT_FALSE(FromWireBytes(Bytes{0xED, 0x01, 0x18, 0x14}, factory));
 }
 
+TEST(Factory, BuildsAMessageFromItsCommandLine) {
+    GDsSerializableFactory factory;
+    factory.Register<GDsMsgNetErrorMsg, ListMsg>();
+    GUtStringStream command({"NULL", "-10"}), cut({"NULL"}), unknown({"null", "-10"});
+    const std::unique_ptr<GDsMsg> msg = factory.ConstructFromCmdLine(command);
+    ASSERT_TRUE(msg);
+    EXPECT_EQ(dynamic_cast<GDsMsgNetErrorMsg&>(*msg).m_iErrorCode, -10);
+    EXPECT_FALSE(factory.ConstructFromCmdLine(cut));
+    EXPECT_FALSE(factory.ConstructFromCmdLine(unknown));
+}
+
 TEST(Factory, KeepsTheFirstEntryOfAKey) {
     GDsSerializableFactory factory, other;
     factory.Register<OpaqueMsg>();

@@ -106,6 +106,26 @@ TEST_F(TCPSocket, AFullBufferClosesAfterThreeMinutesOrAt200Packets) {
     EXPECT_EQ(m_pSocket->GetErrorCode(), -9);
 }
 
+TEST_F(TCPSocket, APacketCutByAFullBufferIsFinishedBeforeAnotherTypeStarts) {
+    constexpr int kPacketsEach = 30;
+    for (const auto& [first, second] : {std::pair{4, 1}, {1, 4}}) {
+        Reconnect();
+        for (const int type : {first, second}) {
+            for (int i = 0; i < kPacketsEach; ++i) m_pSocket->Send(MakePacket(Bytes(30000, type)), type, true);
+        }
+        const GNwTCPSocket::Handle receiver =
+            GNwTCPSocket::Create(std::make_unique<GNwSocket>(std::move(m_peer.socket), GNwSocket::kTCP));
+        PollUntil([&] { return receiver->GetReceiveQueueCount() == 2 * kPacketsEach || m_log.Contains("Error"); });
+        EXPECT_EQ(receiver->GetReceiveQueueCount(), 2 * kPacketsEach);
+    }
+
+    // Packets that wait behind the cut one of another type still count towards the limit.
+    Reconnect();
+    for (int i = 0; i < kPacketsEach; ++i) m_pSocket->Send(MakePacket(Bytes(30000)), 4, true);
+    for (int i = 0; i < 400; ++i) m_pSocket->Send(MakePacket(Bytes(30000)), 1, true);
+    EXPECT_EQ(m_pSocket->GetErrorCode(), -9);
+}
+
 TEST_F(TCPSocket, SendRefusesAnUnknownType) {
     EXPECT_EQ(m_pSocket->Send(MakePacket({}), PT_ACK, true), -1);
     EXPECT_TRUE(m_log.Contains("btPacketType < 7"));

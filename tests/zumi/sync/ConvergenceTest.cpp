@@ -1,3 +1,4 @@
+#include <deque>
 #include <random>
 
 #include <gtest/gtest.h>

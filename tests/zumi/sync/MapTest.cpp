@@ -29,7 +29,7 @@ TEST_F(SyncMap, EntriesHaveTheirLayoutAndRunTheirHooks) {
     ConnectProxy();
     m_owner.Set(7, 0x0102);
     m_server.Pass();
-    EXPECT_EQ(m_down.m_sent, std::deque{kInsertSeven});
+    EXPECT_EQ(m_down.m_sent, std::vector<Bytes>{kInsertSeven});
     Deliver();
     m_owner.Set(7, 3);
     Exchange();
@@ -38,7 +38,7 @@ TEST_F(SyncMap, EntriesHaveTheirLayoutAndRunTheirHooks) {
     m_owner.Set(7, 4);
     m_owner.EraseContainer(7);
     m_server.Pass();
-    EXPECT_EQ(m_down.m_sent, std::deque{kEraseSeven});
+    EXPECT_EQ(m_down.m_sent, std::vector<Bytes>{kEraseSeven});
     Deliver();
     EXPECT_EQ(m_proxy.m_events, (Events{"inserted 7", "updated 7", "erasing 7", "erased 7"}));
     m_first.Pass();

@@ -1,3 +1,5 @@
+#include <deque>
+
 #include <gtest/gtest.h>
 
 #include "tests/support/LogCapture.h"
@@ -43,7 +45,7 @@ TEST_F(SyncObject, PlainMessagesHaveTheirLayout) {
     m_up.Send(GScMapMsgConnected(kMapID));
     m_up.Send(GScMapMsgDisconnect(kMapID, 7));
     // The key is 118 * 512 = 0xEC00, plus the ID.
-    const std::deque<Bytes> expected = {
+    const std::vector<Bytes> expected = {
         {1, 0xEC, 0x10, 0, 0, 3, 0xE4, 0xC2, 0xFF, 0x3F},
         {2, 0xEC, 0x10, 0, 0, 3, 0x42, 0x23, 0x01},
         {6, 0xEC, 0x10, 0, 0, 3, 0x8A, 0, 0, 0},
@@ -65,7 +67,7 @@ TEST_F(SyncObject, UpdatesHaveTheirLayout) {
     Exchange(1);
     m_server.Pass();
     // 72 bits: one block of 66; full, 2 values, 77 and 9, active.
-    EXPECT_EQ(m_down.m_sent, (std::deque<Bytes>{{3, 0xEC, 72, 0, 0, 0x81, 0x10, 0, 0x10, 0, 0, 3, 0xD5, 0xCC}}));
+    EXPECT_EQ(m_down.m_sent, (std::vector<Bytes>{{3, 0xEC, 72, 0, 0, 0x81, 0x10, 0, 0x10, 0, 0, 3, 0xD5, 0xCC}}));
     Exchange(2);
 
     m_owner.m_health = 3;
@@ -272,7 +274,7 @@ TEST_F(SyncObject, EveryWayOfDisconnectingLeavesAnOwnerOfItsOwnCopy) {
     for (const auto& [disconnect, event] : ways) {
         ConnectProxy();
         EXPECT_FALSE(m_proxy.Connect(m_server.Identity()));
-        m_owner.DisconnectStubID({MemoryStub::kStubType, 99});
+        m_owner.DisconnectStubID({kPeerStubType, 99});
         EXPECT_TRUE(m_owner.IsConnected(m_first.Identity()));
         disconnect();
         Exchange();
@@ -298,7 +300,7 @@ TEST_F(SyncObject, ConnectingRetriesIsRefusedOrGivesUp) {
     Deliver();
     EXPECT_TRUE(m_server.m_sync.GetSyncStubs().IsEmpty());
 
-    m_proxy.Connect({MemoryStub::kStubType, 99});
+    m_proxy.Connect({kPeerStubType, 99});
     m_first.m_sync.Update(0, 21599);
     EXPECT_FALSE(m_proxy.IsOwner());
     m_first.m_sync.Update(0, 1);

@@ -2,15 +2,13 @@
 // and map to replicate.
 #pragma once
 
-#include <deque>
 #include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "zumi/Utility/GUtMemoryStream.h"
+#include "tests/support/MemoryStub.h"
 #include "zumi/distributed/GDsApp.h"
-#include "zumi/distributed/GDsStubManager.h"
 #include "zumi/sync/GScNumber.h"
 #include "zumi/sync/GScString.h"
 #include "zumi/sync/GScSyncMap.h"
@@ -22,6 +20,7 @@ namespace test {
 using Bytes = std::vector<uint8_t>;
 using Events = std::vector<std::string>;
 
+inline constexpr int kPeerStubType = 9;
 inline constexpr float kSyncInterval = 0.2f;
 inline constexpr int32_t kObjectID = 0x03000010;
 inline constexpr int32_t kMapID = 0x04000001;
@@ -122,56 +121,6 @@ private:
     void Note(const std::string& what, int number) { m_events.push_back(what + " " + std::to_string(number)); }
 };
 
-// Keeps what it is given to send, as key and body.
-class MemoryStub : public GDsStubT<MemoryStub, 9, GDsStub> {
-public:
-    std::deque<Bytes> m_sent;
-    // Sends fail while this is 0; a negative count never runs out.
-    int m_iSendsLeft = -1;
-    bool m_bCongested = false;
-    bool m_bLinkUp = true;
-
-    ClassType ClsType() const override { return GDS_STUB_CLS_TYPE_STD; }
-    bool IsLinkConnected() const override { return m_bLinkUp; }
-    bool IsSendBufferFull() const override { return m_bCongested; }
-    int GetPendingPackets() const override { return 31; }
-
-private:
-    bool _Send(GDsMsg& msg, bool) override {
-        // As the real stubs do.
-        if (!m_bLinkUp) Disconnect();
-        if (!m_bLinkUp || m_iSendsLeft == 0) return false;
-        if (m_iSendsLeft > 0) --m_iSendsLeft;
-        GUtMemoryStream stream(GDS_MAXIMUM_MSG_DATA_SIZE);
-        if (!msg.Serialize(stream)) return false;
-        m_sent.push_back(BytesOf(stream));
-        return true;
-    }
-    GUtIntTypeIntID MakeInnerID(int) const override { return {}; }
-    void _RecvMsg() override {}
-    bool _OpenLink(bool, float) override { return true; }
-    void _CloseLink(bool) override {}
-};
-
-struct LinklessStubManager : GDsStubManager {
-    using Stub = GDsStub;
-    LinklessStubManager() : GDsStubManager(nullptr, nullptr, GDS_SM_TYPE_ACCEPTOR, GDS_SM_CLS_TYPE_INVALID) {}
-};
-
-struct MemoryStubs : GDsStubManagerT<LinklessStubManager, MemoryStub> {
-    // The running stub with that ID, made if need be.
-    MemoryStub& To(int peerID) {
-        if (GDsStub* known = FindStub(peerID)) return static_cast<MemoryStub&>(*known);
-        MemoryStub& stub = *CreateStub();
-        stub.Connect();
-        SetStubInnerID({1, peerID}, &stub);
-        stub.SetStubState(GDsBase::GDS_SERVICE_CONNECTED);
-        stub.SetStubID(peerID);
-        stub.SetStubState(GDsBase::GDS_SERVICE_RUNNING);
-        return stub;
-    }
-};
-
 // An application with a sync system. Its stubs have their peers' IDs.
 class SyncPeer : public GDsApp {
 public:
@@ -183,7 +132,7 @@ public:
         m_sync.Initialize();
     }
 
-    GUtIntTypeIntID Identity() const { return {MemoryStub::kStubType, m_iID}; }
+    GUtIntTypeIntID Identity() const { return {kPeerStubType, m_iID}; }
 
     MemoryStub& StubTo(int peerID) { return m_stubs.To(peerID); }
     MemoryStub& StubTo(const SyncPeer& peer) { return StubTo(peer.m_iID); }
@@ -192,9 +141,7 @@ public:
     void Pass() { m_sync.Update(0, kSyncInterval); }
 
     void ReceiveBytes(std::span<const uint8_t> keyAndBody, int senderID) {
-        GUtMemoryStream stream(keyAndBody);
-        bool error = false;
-        if (const auto msg = GDsMsg::UnSerialize(stream, *GetMsgFactory(), error)) HandleMsg(*msg, &StubTo(senderID));
+        if (const auto msg = FromWireBytes(keyAndBody, *GetMsgFactory())) HandleMsg(*msg, &StubTo(senderID));
     }
 
     void DeliverTo(SyncPeer& peer) {
@@ -203,7 +150,7 @@ public:
 
 private:
     int m_iID;
-    MemoryStubs m_stubs;
+    MemoryAcceptor<kPeerStubType> m_stubs;
 };
 
 // An owner's application and two others, all linked with one another.
