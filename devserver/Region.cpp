@@ -75,6 +75,7 @@ NetEntity& Region::AddPlayer(const Account& account) {
     RemovePlayer(account.m_iPlayerID);
     Visitor& visitor = m_visitors[account.m_iPlayerID] = {&account, std::make_unique<NetEntity>()};
     CopyToEntity(account, *visitor.entity);
+    visitor.entity->SetMatchID(GetID());
     // A region's main match has the region's ID.
     visitor.entity->SetMatchID(GetID());
     visitor.entity->SetSyncSystem(GetSyncSystem());

@@ -110,6 +110,14 @@ public:
     int32_t GetItemAmountByTID(int32_t tid) const;
     void OnCopyNickName(int32_t playerID) const;
     void AddFriend(int32_t playerID) const;
+    void EnterMatch(int32_t matchID) const;
+    void SendMessage(std::string_view text, int32_t id) const;
+    void KickPlayerRequest(int32_t playerID) const;
+    void PlayerNoentryRequest(int32_t playerID) const;
+    void PlayerNospeakRequest(int32_t playerID) const;
+    void PlayerPigRequest(int32_t playerID) const;
+    void PlayerGodblessRequest(int32_t playerID) const;
+    void ActionRequest(int32_t playerID, int32_t action) const;
     void SendPrivateMsg(int32_t playerID) const;
 
     // In the lobby.

@@ -1,5 +1,7 @@
 #include "client/app/CtRegionStage.h"
 
+#include <utility>
+
 #include "client/app/CtClient.h"
 #include "client/dialogs/CtUIBank.h"
 #include "client/dialogs/CtUIItemBag.h"
@@ -17,10 +19,14 @@
 #include "client/systems/friend/SCtFriendSystem.h"
 #include "client/systems/gm/CtPetitionSystem.h"
 #include "client/systems/item/CtItemSystem.h"
+#include "client/systems/match/CtMatchInstance.h"
+#include "client/systems/match/CtMatchSystem.h"
+#include "client/systems/reward/CtRewardSystem.h"
 #include "client/ui/CtUISystem.h"
 #include "client/ui/Notices.h"
 #include "platform/Text.h"
 #include "zumi/Utility/GUtAssert.h"
+#include "zumi/Utility/GUtLog.h"
 
 namespace X7 {
 namespace {
@@ -45,6 +51,8 @@ NetEntity* AsPlayerEntity(ESvGameObjEntity& entity) {
 CtRegionStage::CtRegionStage()
     : CtStage(STAGE_REGION), m_players(AddSystem<CtPlayerSystem>()), m_pSfxSystem(std::make_unique<CtSfxSystem>()) {
     AddSystem<item::CtItemSystem>();
+    AddSystem<reward::CtRewardSystem>();
+    AddSystem<CtMatchSystem>(*this);
     AddSystem<bank::CtBankSystem>();
     AddSystem<relation::SCtFriendSystem>();
     AddSystem<chat::SCtChatSystem>();
@@ -68,13 +76,17 @@ void CtRegionStage::EnterFrom(ESvCtClient* previous) {
 
 bool CtRegionStage::PrepareRegion(int32_t regionID) {
     m_pEntry = gClient->GetTableCenter()->GetRegionTable()->FindEntry(regionID);
+    FindSystem<CtMatchSystem>()->PrepareMatches();
     if (!m_pEntry) return false;
     GUtCheck(LoadScript(m_pEntry->AIFile()), "ok && m_pEntry->AIFile().c_str()");
     return gClient->GetUISystem()->CreateUIRoom();
 }
 
 bool CtRegionStage::LoadScript(std::string_view path) {
-    if (ExecuteScript(path)) FindRegionHooks();
+    if (ExecuteScript(path)) {
+        GetScript().GetState().SetGlobal("_MainMatch", FindSystem<CtMatchSystem>()->GetMainMatch());
+        FindRegionHooks();
+    }
     CallHook(m_pOnInitialize);
     m_pSfxSystem->SetScript(path.empty() ? nullptr : &GetScript());
     FindSystem<item::CtItemSystem>()->BindScript(GetScript());
@@ -110,6 +122,23 @@ bool CtRegionStage::OnExit() {
     return true;
 }
 
+void CtRegionStage::EnterMatch(int32_t matchID) const {
+    SMCMSG_ENTER_REQUEST msg;
+    msg.m_iMatchID = matchID;
+    SendToRegion(msg);
+}
+
+void CtRegionStage::SendMessage(std::string_view text, int32_t id) const {
+    if (!std::in_range<uint8_t>(id)) {
+        debug_out.Error("CtRegionStage::SendMessage() Error!", "message id<%d> is not within 0 to 255", id);
+        return;
+    }
+    SMCMSG_GAME_COMMON msg;
+    msg.m_iMsgID = static_cast<uint8_t>(id);
+    msg.m_strText = GUtString(text);
+    SendToRegion(msg);
+}
+
 void CtRegionStage::ChangeRegion(int32_t regionID) {
     gClient->SetNextStage(STAGE_LOBBY);
     m_iTargetRegion = regionID;
@@ -139,7 +168,11 @@ bool CtRegionStage::OnPlayerEnter(Player& player) {
 }
 
 bool CtRegionStage::OnMainPlayerEnter() {
+    CtMatchSystem& matches = *FindSystem<CtMatchSystem>();
+    CtPlayer* const player = m_players.GetPlayer(GetClientID());
+    if (!player || !matches.CanEnter(*player)) return false;
     FindSystem<item::CtItemSystem>()->RequestItemContent();
+    matches.SyncMainScores();
     FindSystem<relation::SCtFriendSystem>()->RequestFriendList();
     FindSystem<bank::CtBankSystem>()->RequestBankInfo();
     return true;

@@ -29,6 +29,9 @@ public:
     void Update(int dueCount, float elapsedSeconds) override;
     bool OnExit() override;
 
+    void EnterMatch(int32_t matchID) const;
+    // To the game's server. An ID outside 0 to 255 is logged, and nothing is sent.
+    void SendMessage(std::string_view text, int32_t id) const;
     // Goes by way of the lobby.
     void ChangeRegion(int32_t regionID);
     int32_t GetTargetRegion() const override { return m_iTargetRegion; }

@@ -4,6 +4,7 @@
 #include "client/dialogs/CtUIFriend.h"
 #include "client/dialogs/CtUIItemBag.h"
 #include "client/dialogs/CtUIPrivateChatDialog.h"
+#include "client/dialogs/CtUIReward.h"
 #include "client/ui/CtUIHorScrollMsg.h"
 #include "client/ui/CtUISystem.h"
 #include "client/ui/CtUISystemPrompt.h"
@@ -35,6 +36,7 @@ CtUIRoom::CtUIRoom(CtUISystem& ui)
       m_pFadeMsg(std::make_unique<CtUIUpperFadeMsg>(ui)),
       m_pScrollMsg(std::make_unique<CtUIHorScrollMsg>(ui)),
       m_pItemBag(std::make_unique<CtUIItemBag>(ui)),
+      m_pReward(std::make_unique<CtUIReward>(ui)),
       m_pBank(std::make_unique<CtUIBank>(ui)) {}
 
 CtUIRoom::~CtUIRoom() = default;
@@ -51,6 +53,7 @@ bool CtUIRoom::Initialize() {
     const CtUISystem& ui = GetUISystem();
     if (!ui.FindFrame(nullptr, "Tool Frame") || !ui.FindFrame(nullptr, "Chat Frame")) return false;
 
+    if (!m_pReward->Initialize()) return false;
     if (!InitializeOrTell(*m_pBank, kErrorTitle, "load bank layout failed")) return false;
     if (!InitializeOrTell(*m_pFadeMsg, kPlainErrorTitle, "upper fade msg initalize failed")) return false;
     return InitializeOrTell(*m_pPrivateChat, kErrorTitle, "init private chat dialog failed!");

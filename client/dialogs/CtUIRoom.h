@@ -13,6 +13,7 @@ class CtUIFriend;
 class CtUIHorScrollMsg;
 class CtUIItemBag;
 class CtUIPrivateChatDialog;
+class CtUIReward;
 class CtUISystemPrompt;
 class CtUIToolTip;
 class CtUIUpperFadeMsg;
@@ -45,6 +46,7 @@ private:
     std::unique_ptr<CtUIUpperFadeMsg> m_pFadeMsg;
     std::unique_ptr<CtUIHorScrollMsg> m_pScrollMsg;
     std::unique_ptr<CtUIItemBag> m_pItemBag;
+    std::unique_ptr<CtUIReward> m_pReward;
     std::unique_ptr<CtUIBank> m_pBank;
 };
 

@@ -10,6 +10,7 @@ int tolua_client_open(lua_State* state);
 int tolua_effects_open(lua_State* state);
 int tolua_gameobject_open(lua_State* state);
 int tolua_lobbyui_open(lua_State* state);
+int tolua_match_open(lua_State* state);
 int tolua_player_open(lua_State* state);
 int tolua_tables_open(lua_State* state);
 
@@ -57,6 +58,9 @@ void CtScript::OpenPackages() {
     tolua_msgbox_open(state);
     RegisterMsgBoxFunction(state);
     tolua_tables_open(state);
+    tolua_match_open(state);
+    // The very same function, so that its errors carry the other name. A rename in a package would not do that.
+    GetState().Run("rawset(MatchAwardEntry, 'GetAwardMoney', MatchAwardEntry.GetAwardChrisma)");
 }
 
 }  // namespace X7

@@ -4,6 +4,7 @@
 #include "devserver/services/FriendService.h"
 #include "devserver/services/GMService.h"
 #include "devserver/services/ItemService.h"
+#include "devserver/services/MatchService.h"
 
 namespace devserver {
 
@@ -12,6 +13,7 @@ void AddServices(DevServer& server) {
     server.AddService<BankService>();
     server.AddService<FriendService>();
     server.AddService<ItemService>();
+    server.AddService<MatchService>();
     server.AddService<ChatService>();
     server.AddService<GMService>();
 }

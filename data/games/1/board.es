@@ -70,10 +70,10 @@ function board.Open()
     end
 end
 
--- False when there is no such piece or the square is not free.
-function board.Move(number, column, row)
+-- Sends a piece to a square whatever stands there, as the server's word holds.
+function board.Place(number, column, row)
     local piece = board.pieces[number]
-    if not piece or not IsFree(column, row) then return false end
+    if not piece or (piece.column == column and piece.row == row) then return end
     if piece == held then Hold(nil) end
 
     local x, y = CentreOf(piece.column), CentreOf(piece.row)
@@ -84,6 +84,12 @@ function board.Move(number, column, row)
         piece.object:MoveTo(x + dx * t, y + dy * t, 4 * HOP_HEIGHT * t * (1 - t), HOP_SECONDS * t)
     end
     piece.column, piece.row = column, row
+end
+
+-- False when there is no such piece or the square is not free.
+function board.Move(number, column, row)
+    if not board.pieces[number] or not IsFree(column, row) then return false end
+    board.Place(number, column, row)
     return true
 end
 

@@ -31,12 +31,45 @@ UI {
                 }
             }
 
+            Frame = "Table Scores" {
+                Face = "Glass"
+                Anchor = "Top Right"
+                Rect = -12 12 184 232
+                Label = "Score Title" {
+                    Style = "Muted"
+                    Rect = 12 6 160 28
+                    Text = "Scores"
+                }
+                Area {
+                    Face = "Line"
+                    Rect = 12 38 160 1
+                }
+                Text Area = "Score Names" {
+                    Margins = 12 46 56 12
+                    Linespacing = 1.4
+                    Scroll = 1
+                }
+                Text Area = "Score Points" {
+                    Margins = 124 46 12 12
+                    Align = "Right"
+                    Linespacing = 1.4
+                    Scroll = 1
+                }
+                Button = "Score Register Button" {
+                    Face = "Primary"
+                    Anchor = "Bottom"
+                    Rect = 0 -12 160 30
+                    Text = "Register"
+                    Alpha = 0
+                }
+            }
+
             Label = "Table Hint" {
                 Style = "Muted"
                 Anchor = "Top"
                 Align = "Center"
                 Rect = -16 40 480 24
-                Text = "Click a piece, then a free square. The wheel zooms."
+                Text = "Click a piece, then a free square. The far row wins a round."
             }
         }
     }

@@ -4,13 +4,19 @@ GAME_DIR = "../games/1/"
 
 dofile(GAME_DIR .. "board.es")
 dofile(GAME_DIR .. "effects.es")
+dofile(GAME_DIR .. "scores.es")
 
 local room = require "ai/room"
 local widgets = require "ai/widgets"
 
 local MOUSE_LEFT = 240
 
+-- The game messages. A move is "piece column row", and the server answers everyone with the whole board.
+local MSG_MOVE = 1001
+local MSG_BOARD = 1002
+
 local system = gClient:GetUISystem()
+local match
 
 -- The players' names by their IDs. The list is rebuilt once in a frame, however many have come or gone.
 local names = {}
@@ -39,6 +45,8 @@ function Initialize()
     board.Open()
     system:LoadLayout(GAME_DIR .. "layout")
     room.Open()
+    match = _MainMatch and tolua.cast(_MainMatch, "CtMatchInstance")
+    scores.Open(match)
     widgets.OnClick(widgets.Find("Button", "Table Leave Button"), GoToLobby)
 end
 
@@ -51,20 +59,36 @@ end
 function Update()
     if namesChanged then ShowPlayers() end
     namesChanged = false
+    scores.Update()
 end
 
 function OnMessage(id, text)
+end
+
+function OnMatchMessage(matchID, subID, id, text)
+    if id ~= MSG_BOARD then return end
+    local number = 0
+    for column, row in text:gmatch("(%d+) (%d+)") do
+        number = number + 1
+        board.Place(number, tonumber(column), tonumber(row))
+    end
+end
+
+function OnPlayerScoreChanged()
+    scores.Invalidate()
 end
 
 function OnPlayerEnter(player)
     player = tolua.cast(player, "CtPlayer")
     names[player:GetPlayerID()] = player:GetPlayerName("")
     namesChanged = true
+    scores.Invalidate()
 end
 
 function OnPlayerLeave(playerID)
     names[playerID] = nil
     namesChanged = true
+    scores.Invalidate()
 end
 
 function OnLeaveAnswered(box, button)
@@ -79,7 +103,8 @@ control = {}
 
 function control.KeyListener(x, y, key, down)
     if key ~= MOUSE_LEFT or not down then return false end
-    board.Click(x, y)
+    local number, column, row = board.Click(x, y)
+    if number and match then match:SendGameMessage(0, MSG_MOVE, table.concat({number, column, row}, " "), 0) end
     return true
 end
 
