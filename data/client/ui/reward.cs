@@ -7,7 +7,7 @@ UI {
         Face = "Slot"
         Size = 64 64
         Picture = "Item_Image" {
-            Margins = 6
+            Margins = 9 6 9 12
         }
         Label = "Item_Num" {
             Anchor = "Bottom Right"
