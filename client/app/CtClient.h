@@ -118,6 +118,8 @@ public:
     void PlayerPigRequest(int32_t playerID) const;
     void PlayerGodblessRequest(int32_t playerID) const;
     void ActionRequest(int32_t playerID, int32_t action) const;
+    // Opens a new mail to another player of the region.
+    void SendMail(int32_t playerID) const;
     void SendPrivateMsg(int32_t playerID) const;
 
     // In the lobby.

@@ -21,9 +21,13 @@
 #include "platform/Text.h"
 #include "zumi/Utility/GUtLog.h"
 #include "zumi/sync/GScElement.h"
+#include "client/systems/mail/CtMailSystem.h"
+#include "platform/Clock.h"
 
 namespace X7 {
 namespace {
+
+constexpr std::chrono::milliseconds kMailboxDelay{10};
 
 // The results of an enter request that the lobby can work out by itself.
 enum EnterResult : int32_t {
@@ -47,6 +51,7 @@ CtLobbyStage::CtLobbyStage() : CtStage(STAGE_LOBBY), m_strDisconnectText(TableTe
     AddSystem<CtPlayerCenter>();
     AddSystem<bank::CtBankSystem>();
     AddSystem<item::CtItemSystem>();
+    AddSystem<mail::CtMailSystem>();
     AddSystem<relation::SCtFriendSystem>();
 }
 
@@ -69,6 +74,7 @@ bool CtLobbyStage::Initialize() {
     CtUISystem& ui = *gClient->GetUISystem();
     ui.CreateUIBank();
     ui.CreateUIItemBag();
+    ui.CreateUIMail();
     ui.CreateUIFriend();
     return true;
 }
@@ -167,6 +173,9 @@ void CtLobbyStage::OnRegionUpdate() {
 
 void CtLobbyStage::OnMainPlayerUpdate() {
     CallHook(m_pOnMainPlayerUpdate);
+    if (!gClient->TakeFirstLobbyEntry()) return;
+    platform::Sleep(kMailboxDelay);
+    FindSystem<mail::CtMailSystem>()->OpenMailBox();
 }
 
 void CtLobbyStage::OnMoneyChanged() {

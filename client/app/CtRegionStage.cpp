@@ -27,6 +27,7 @@
 #include "platform/Text.h"
 #include "zumi/Utility/GUtAssert.h"
 #include "zumi/Utility/GUtLog.h"
+#include "client/systems/mail/CtMailSystem.h"
 
 namespace X7 {
 namespace {
@@ -53,6 +54,7 @@ CtRegionStage::CtRegionStage()
     AddSystem<item::CtItemSystem>();
     AddSystem<reward::CtRewardSystem>();
     AddSystem<CtMatchSystem>(*this);
+    AddSystem<mail::CtMailSystem>();
     AddSystem<bank::CtBankSystem>();
     AddSystem<relation::SCtFriendSystem>();
     AddSystem<chat::SCtChatSystem>();
@@ -173,6 +175,7 @@ bool CtRegionStage::OnMainPlayerEnter() {
     if (!player || !matches.CanEnter(*player)) return false;
     FindSystem<item::CtItemSystem>()->RequestItemContent();
     matches.SyncMainScores();
+    FindSystem<mail::CtMailSystem>()->RequestUnreadMailNum();
     FindSystem<relation::SCtFriendSystem>()->RequestFriendList();
     FindSystem<bank::CtBankSystem>()->RequestBankInfo();
     return true;

@@ -1,6 +1,5 @@
 #include "client/dialogs/CtUIBank.h"
 
-#include <charconv>
 #include <cinttypes>
 #include <cstdio>
 #include <optional>
@@ -15,6 +14,7 @@
 #include "client/systems/bank/CtBankSystem.h"
 #include "client/ui/CtUISystem.h"
 #include "client/ui/Notices.h"
+#include "client/ui/WidgetNumbers.h"
 
 namespace X7 {
 
@@ -29,12 +29,7 @@ GUtString TextOf(const UIInput* input) {
 
 // An empty field is 0. Nothing when the text is no 32-bit number.
 std::optional<int32_t> ReadAmount(const UIInput* input) {
-    const GUtString text = TextOf(input);
-    if (text.IsEmpty()) return 0;
-    int32_t amount = 0;
-    const char* end = text.c_str() + text.Length();
-    const auto parsed = std::from_chars(text.c_str(), end, amount);
-    return parsed.ec == std::errc() && parsed.ptr == end ? std::optional(amount) : std::nullopt;
+    return TextOf(input).IsEmpty() ? 0 : GetWidgetNumber(input);
 }
 
 // Money that cannot be read voids the game money too.
@@ -50,10 +45,6 @@ const CtMainPlayer* FindPlayer() {
 bank::Amounts GetCarried() {
     const CtMainPlayer* player = FindPlayer();
     return player ? bank::Amounts{player->GetMoney(), player->GetGameMoney()} : bank::Amounts{};
-}
-
-void ShowAmount(UILabel* label, int32_t amount) {
-    SetWidgetText(label, String::Formatted("%d", amount));
 }
 
 void Complain(int32_t textID) {
@@ -189,15 +180,15 @@ void CtUIBank::RefreshMoney(int32_t bankMoney, int32_t bankGameMoney) {
     std::printf("------------1pMainPlayer:%" PRIXPTR ",iCarriedMoney:%d,iCarriedGameMoney:%d.\n",
                 reinterpret_cast<uintptr_t>(FindPlayer()), carried.m_iMoney, carried.m_iGameMoney);
 
-    ShowAmount(m_pBankMoney, bankMoney);
-    ShowAmount(m_pBankGameMoney, bankGameMoney);
+    SetWidgetNumber(m_pBankMoney, bankMoney);
+    SetWidgetNumber(m_pBankGameMoney, bankGameMoney);
     UpdateCarriedMoney();
 }
 
 void CtUIBank::UpdateCarriedMoney() {
     const bank::Amounts carried = GetCarried();
-    ShowAmount(m_pCarriedMoney, carried.m_iMoney);
-    ShowAmount(m_pCarriedGameMoney, carried.m_iGameMoney);
+    SetWidgetNumber(m_pCarriedMoney, carried.m_iMoney);
+    SetWidgetNumber(m_pCarriedGameMoney, carried.m_iGameMoney);
 }
 
 void CtUIBank::ClearMoneyInputs() {

@@ -13,6 +13,7 @@
 #include "client/ui/WidgetBinder.h"
 #include "platform/Text.h"
 #include "zumi/Utility/GUtSystem.h"
+#include "client/dialogs/CtUIMail.h"
 
 namespace X7 {
 
@@ -277,7 +278,8 @@ void CtUIFriend::DeleteFriend(int32_t playerID) {
 
 void CtUIFriend::MailToFriend(int32_t playerID) {
     const CtFriend* record = FindOtherPlayer(playerID);
-    if (!record) return;
+    CtUIMail* dialog = CtUIMail::GetCurrent();
+    if (record && dialog) dialog->ShowWriteMailWindow(true, record->m_strName);
 }
 
 void CtUIFriend::CopyFriendName(int32_t playerID) {

@@ -11,6 +11,7 @@
 #include "client/ui/CtUISystem.h"
 #include "client/ui/Notices.h"
 #include "client/ui/WidgetBinder.h"
+#include "client/dialogs/CtUIMail.h"
 
 namespace X7 {
 
@@ -193,7 +194,12 @@ void CtUIItemBag::OnUseButton() {
     UseItem(m_iSelectedSlot);
 }
 
-void CtUIItemBag::OnGiveButton() {}
+void CtUIItemBag::OnGiveButton() {
+    CtUIMail* dialog = CtUIMail::GetCurrent();
+    if (m_iSelectedSlot == kNoSelection || !dialog) return;
+    dialog->ShowWriteMailWindow(true);
+    dialog->AttachItem(CtUIMail::kItemCell, GetSelectedItem());
+}
 
 void CtUIItemBag::OnGoMarketButton() {}
 

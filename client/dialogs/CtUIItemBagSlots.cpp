@@ -11,6 +11,7 @@
 #include "client/ui/WidgetBinder.h"
 #include "platform/Text.h"
 #include "zumi/Utility/GUtLog.h"
+#include "client/dialogs/CtUIMail.h"
 
 namespace X7 {
 
@@ -86,7 +87,7 @@ void CtUIItemBag::SetSlotCount(int32_t count) {
     GUtCheck(count >= 0 && count <= kSlotCount, "false");
     m_iSlotCount = count;
     for (int32_t slot = 0; slot < kSlotCount; ++slot) {
-        if (UIButton* button = GetSlotButton(slot)) button->SetEnabled(slot < count);
+        if (UIButton* button = GetSlotButton(slot)) button->SetEnabled(slot < count && button->ReceivesEvents());
     }
 }
 
@@ -220,7 +221,14 @@ void CtUIItemBag::OnDragDrop(UIArea* frame, Vector2i point, uint16_t key, bool p
     if (target == kOutsideWindow) DropOutside(point);
 }
 
-void CtUIItemBag::DropOutside(Vector2i /*point*/) {
+void CtUIItemBag::DropOutside(Vector2i point) {
+    if (CtUIMail* dialog = CtUIMail::GetCurrent()) {
+        const int32_t cell = dialog->AttachSlotAt(static_cast<float>(point.x), static_cast<float>(point.y));
+        if (cell != CtUIMail::kNoCell) {
+            dialog->AttachItem(cell, GetSelectedItem());
+            return;
+        }
+    }
     X7_MsgBox(TableText(TextID::ItemDropQuestion), "  提示"_gbk, true, kNoCountdown, btStyle_OK | btStyle_Cancel,
               {this, &CtUIItemBag::OnDropConfirm}, iconStyle_Information);
 }

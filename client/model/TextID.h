@@ -75,7 +75,42 @@ enum : int32_t {
 };
 
 // Mail.
-enum : int32_t {};
+enum : int32_t {
+    MailEnterReceiver = 10801,
+    MailEnterTitle = 10802,
+    MailTitleTooLong = 10803,
+    MailIsEmpty = 10804,
+    MailContentTooLong = 10805,
+    MailNeedsGMRight = 10806,
+    MailItemNeedsGMRight = 10807,
+    MailMoneyNeedsGMRight = 10808,
+    MailNoGameMoney = 10809,
+    MailUnknownReceiver = 10811,
+    MailboxFull = 10812,
+    MailSent = 10816,
+    MailSendFailed = 10819,
+    MailSystemPrefix = 10820,
+    MailReadFailed = 10823,
+    MailCollectFailed = 10828,
+    MailToSelf = 10830,
+    MailCollected = 10831,
+    MailFee = 10832,
+    MailLengthLimit = 10833,
+    MailNeedsLevel = 10835,
+    MailNeedsVIP = 10836,
+    MailItemNeedsLevel = 10837,
+    MailItemNeedsVIP = 10838,
+    MailMoneyNeedsLevel = 10839,
+    MailMoneyNeedsVIP = 10840,
+    MailMoneyRange = 10842,
+    MailExpiry = 10843,
+    MailItemNotMailable = 10844,
+    MailSend = 20034,
+    MailCollect = 20037,
+    MailSending = 20038,
+    MailCollecting = 20039,
+    MailItemMissing = 20090,
+};
 
 // The bank.
 enum : int32_t {

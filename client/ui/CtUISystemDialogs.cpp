@@ -7,6 +7,7 @@
 #include "client/dialogs/CtUIRegister.h"
 #include "client/dialogs/CtUIRoom.h"
 #include "client/ui/CtUISystem.h"
+#include "client/dialogs/CtUIMail.h"
 
 namespace X7 {
 
@@ -54,6 +55,14 @@ bool CtUISystem::CreateUIItemBag() {
 
 CtUIItemBag* CtUISystem::GetUIItemBag() const {
     return Get<CtUIItemBag>(kItemBag);
+}
+
+bool CtUISystem::CreateUIMail() {
+    return Replace<CtUIMail>(kMail);
+}
+
+CtUIMail* CtUISystem::GetUIMail() const {
+    return Get<CtUIMail>(kMail);
 }
 
 bool CtUISystem::CreateUIFriend() {

@@ -5,6 +5,7 @@
 #include "devserver/services/GMService.h"
 #include "devserver/services/ItemService.h"
 #include "devserver/services/MatchService.h"
+#include "devserver/services/MailService.h"
 
 namespace devserver {
 
@@ -14,6 +15,7 @@ void AddServices(DevServer& server) {
     server.AddService<FriendService>();
     server.AddService<ItemService>();
     server.AddService<MatchService>();
+    server.AddService<MailService>();
     server.AddService<ChatService>();
     server.AddService<GMService>();
 }
