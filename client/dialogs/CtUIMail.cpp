@@ -9,6 +9,8 @@
 #include "client/ui/WidgetNumbers.h"
 #include "platform/Text.h"
 #include "zumi/Utility/GUtLog.h"
+#include "client/dialogs/CtUIRoom.h"
+#include "client/ui/CtUIToolTip.h"
 
 namespace X7 {
 
@@ -44,7 +46,8 @@ CtUIMail::~CtUIMail() = default;
 CtUIMail* CtUIMail::GetCurrent() {
     const CtUISystem* ui = gClient ? gClient->GetUISystem() : nullptr;
     if (!ui) return nullptr;
-    return gClient->GetCurrentStageType() == STAGE_LOBBY ? ui->GetUIMail() : nullptr;
+    if (gClient->GetCurrentStageType() == STAGE_LOBBY) return ui->GetUIMail();
+    return ui->GetUIRoom() ? ui->GetUIRoom()->GetMail() : nullptr;
 }
 
 CtMailSystem* CtUIMail::GetMailSystem() const {
@@ -188,7 +191,8 @@ bool CtUIMail::FillRecvedMailItem(UIArea* row, const CMailDetails* mail) {
 
 void CtUIMail::UpdateMailCount() {
     if (!m_pMailSystem) return;
-    m_pMailSystem->CountUnreadMails();
+    const int32_t unread = m_pMailSystem->CountUnreadMails();
+    if (const CtUIRoom* room = GetUISystem().GetUIRoom()) room->GetToolTip()->SetMailCount(unread);
 }
 
 std::vector<UIFrame*> CtUIMail::GetShownRows() const {

@@ -11,6 +11,7 @@
 #include "client/ui/CtUIToolTip.h"
 #include "client/ui/CtUIUpperFadeMsg.h"
 #include "zumi/Utility/GUtLog.h"
+#include "client/dialogs/CtUIMail.h"
 
 namespace X7 {
 
@@ -37,6 +38,7 @@ CtUIRoom::CtUIRoom(CtUISystem& ui)
       m_pScrollMsg(std::make_unique<CtUIHorScrollMsg>(ui)),
       m_pItemBag(std::make_unique<CtUIItemBag>(ui)),
       m_pReward(std::make_unique<CtUIReward>(ui)),
+      m_pMail(std::make_unique<CtUIMail>(ui)),
       m_pBank(std::make_unique<CtUIBank>(ui)) {}
 
 CtUIRoom::~CtUIRoom() = default;
@@ -54,6 +56,7 @@ bool CtUIRoom::Initialize() {
     if (!ui.FindFrame(nullptr, "Tool Frame") || !ui.FindFrame(nullptr, "Chat Frame")) return false;
 
     if (!m_pReward->Initialize()) return false;
+    if (!InitializeOrTell(*m_pMail, kPlainErrorTitle, "load mail layout failed")) return false;
     if (!InitializeOrTell(*m_pBank, kErrorTitle, "load bank layout failed")) return false;
     if (!InitializeOrTell(*m_pFadeMsg, kPlainErrorTitle, "upper fade msg initalize failed")) return false;
     return InitializeOrTell(*m_pPrivateChat, kErrorTitle, "init private chat dialog failed!");

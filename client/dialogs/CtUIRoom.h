@@ -12,6 +12,7 @@ class CtUIBank;
 class CtUIFriend;
 class CtUIHorScrollMsg;
 class CtUIItemBag;
+class CtUIMail;
 class CtUIPrivateChatDialog;
 class CtUIReward;
 class CtUISystemPrompt;
@@ -33,6 +34,7 @@ public:
     // None of these is null.
     CtUIFriend* GetUIFriend() const { return m_pFriend.get(); }
     CtUIItemBag* GetItemBag() const { return m_pItemBag.get(); }
+    CtUIMail* GetMail() const { return m_pMail.get(); }
     CtUIBank* GetBank() const { return m_pBank.get(); }
     CtUISystemPrompt* GetSystemPrompt() const { return m_pSystemPrompt.get(); }
     CtUIToolTip* GetToolTip() const { return m_pToolTip.get(); }
@@ -47,6 +49,7 @@ private:
     std::unique_ptr<CtUIHorScrollMsg> m_pScrollMsg;
     std::unique_ptr<CtUIItemBag> m_pItemBag;
     std::unique_ptr<CtUIReward> m_pReward;
+    std::unique_ptr<CtUIMail> m_pMail;
     std::unique_ptr<CtUIBank> m_pBank;
 };
 

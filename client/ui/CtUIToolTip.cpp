@@ -6,6 +6,7 @@
 #include "client/systems/chat/SCtChatSystem.h"
 #include "client/ui/CtUISystemPrompt.h"
 #include "client/ui/WidgetBinder.h"
+#include "client/dialogs/CtUIMail.h"
 
 namespace X7 {
 
@@ -46,7 +47,7 @@ bool CtUIToolTip::Initialize() {
                           number.Find<UISubPicture>("Units")};
         return button.GetWidget();
     };
-    bindCounter(m_mail, "mail_bt");
+    bind.Click(bindCounter(m_mail, "mail_bt"), &CtUIToolTip::OnMailClick);
     bind.Click(bindCounter(m_hint, "hint_bt"), &CtUIToolTip::OnHintClick);
     bind.Click(bindCounter(m_message, "message_bt"), &CtUIToolTip::OnMessageClick);
     UpdateCounters();
@@ -81,6 +82,10 @@ void CtUIToolTip::AddNotice(const chat::ChatEnds& notice) {
 void CtUIToolTip::RemoveNotice(const chat::ChatEnds& notice) {
     if (const auto queued = FindNotice(notice); queued != m_notices.end()) m_notices.erase(queued);
     SetCount(m_message, static_cast<int32_t>(m_notices.size()));
+}
+
+void CtUIToolTip::OnMailClick() {
+    if (CtUIRoom* room = CtUIRoom::Current()) room->GetMail()->SwapMailShow();
 }
 
 void CtUIToolTip::OnHintClick() {

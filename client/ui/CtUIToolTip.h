@@ -47,6 +47,7 @@ private:
     void SetCount(Counter& counter, int32_t count);
     std::deque<chat::ChatEnds>::iterator FindNotice(const chat::ChatEnds& notice);
 
+    void OnMailClick();
     void OnHintClick();
     void OnMessageClick();
 

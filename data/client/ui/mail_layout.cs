@@ -214,8 +214,7 @@ UI {
                 Enabled = false
             }
             Text Area = "Txt_ExpressExpiredNotify" {
-                Font = "Global 13"
-                Rect = 16 328 408 20
+                Rect = 16 327 408 22
                 Padding = 0
                 Scroll = 1
                 Receives Events = false
