@@ -64,7 +64,8 @@ protected:
     Image Shoot(int milliseconds = 0) {
         clock.Advance(std::chrono::milliseconds(milliseconds));
         core.Tick();
-        scene.Tick();
+        // The kernel skips its updates while no time passes, and what was just loaded needs one.
+        if (milliseconds == 0) scene.Tick();
         core.BeginFrame();
         if (const Camera* const eye = scene.FindObject<Camera>("Eye")) {
             core.SetCamera(*eye);
