@@ -2,6 +2,7 @@
 
 #include "client/app/CtClient.h"
 #include "client/dialogs/CtUIBank.h"
+#include "client/dialogs/CtUIItemBag.h"
 #include "client/model/PlayerSystem.h"
 #include "client/model/Settings.h"
 #include "client/model/TableText.h"
@@ -9,20 +10,19 @@
 #include "client/model/tables/MatchTable.h"
 #include "client/model/tables/RegionTable.h"
 #include "client/model/tables/TableCenter.h"
+#include "client/script/CtScript.h"
 #include "client/systems/bank/CtBankSystem.h"
 #include "client/systems/friend/SCtFriendSystem.h"
+#include "client/systems/item/CtItemSystem.h"
+#include "client/systems/mail/CtMailSystem.h"
 #include "client/systems/player/PlayerMessages.h"
 #include "client/ui/CtUISystem.h"
 #include "client/ui/Notices.h"
-#include "client/dialogs/CtUIItemBag.h"
-#include "client/systems/item/CtItemSystem.h"
-#include "client/script/CtScript.h"
 #include "engine/script/CLuaFunction.h"
+#include "platform/Clock.h"
 #include "platform/Text.h"
 #include "zumi/Utility/GUtLog.h"
 #include "zumi/sync/GScElement.h"
-#include "client/systems/mail/CtMailSystem.h"
-#include "platform/Clock.h"
 
 namespace X7 {
 namespace {

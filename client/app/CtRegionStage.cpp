@@ -19,6 +19,7 @@
 #include "client/systems/friend/SCtFriendSystem.h"
 #include "client/systems/gm/CtPetitionSystem.h"
 #include "client/systems/item/CtItemSystem.h"
+#include "client/systems/mail/CtMailSystem.h"
 #include "client/systems/match/CtMatchInstance.h"
 #include "client/systems/match/CtMatchSystem.h"
 #include "client/systems/reward/CtRewardSystem.h"
@@ -27,7 +28,6 @@
 #include "platform/Text.h"
 #include "zumi/Utility/GUtAssert.h"
 #include "zumi/Utility/GUtLog.h"
-#include "client/systems/mail/CtMailSystem.h"
 
 namespace X7 {
 namespace {

@@ -1,6 +1,7 @@
 #include "client/dialogs/CtUIFriend.h"
 
 #include "client/app/CtClient.h"
+#include "client/dialogs/CtUIMail.h"
 #include "client/dialogs/CtUIRoom.h"
 #include "client/model/CtPlayer.h"
 #include "client/model/tables/LookupTables.h"
@@ -13,7 +14,6 @@
 #include "client/ui/WidgetBinder.h"
 #include "platform/Text.h"
 #include "zumi/Utility/GUtSystem.h"
-#include "client/dialogs/CtUIMail.h"
 
 namespace X7 {
 

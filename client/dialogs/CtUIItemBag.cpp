@@ -2,16 +2,16 @@
 
 #include "client/app/CtClient.h"
 #include "client/dialogs/CtUIItemDescPannel.h"
+#include "client/dialogs/CtUIMail.h"
 #include "client/dialogs/ItemWidgets.h"
 #include "client/model/CtPlayer.h"
-#include "client/systems/item/CtItemInfoManager.h"
 #include "client/model/TableText.h"
 #include "client/model/TextID.h"
+#include "client/systems/item/CtItemInfoManager.h"
 #include "client/systems/item/CtItemSystem.h"
 #include "client/ui/CtUISystem.h"
 #include "client/ui/Notices.h"
 #include "client/ui/WidgetBinder.h"
-#include "client/dialogs/CtUIMail.h"
 
 namespace X7 {
 
@@ -207,12 +207,12 @@ void CtUIItemBag::OnGoCombiningButton() {}
 
 void CtUIItemBag::OnUseItemResult(int32_t result, int32_t /*slot*/, uint32_t tid) {
     switch (result) {
-    case kResultSuccess:
-        if (const ItemDetailInfo* info = FindItemInfo(tid)) X7_UpperFadeMsg(info->m_strUseNotice);
-        break;
-    case kResultWrongApplication: X7_UpperFadeMsg(TableText(TextID::ItemWrongApplication)); break;
-    case kResultConditionNotMet: X7_UpperFadeMsg(TableText(TextID::ItemConditionNotMet)); break;
-    default: X7_UpperFadeMsg(TableText(TextID::ItemUseFailed));
+        case kResultSuccess:
+            if (const ItemDetailInfo* info = FindItemInfo(tid)) X7_UpperFadeMsg(info->m_strUseNotice);
+            break;
+        case kResultWrongApplication: X7_UpperFadeMsg(TableText(TextID::ItemWrongApplication)); break;
+        case kResultConditionNotMet: X7_UpperFadeMsg(TableText(TextID::ItemConditionNotMet)); break;
+        default: X7_UpperFadeMsg(TableText(TextID::ItemUseFailed));
     }
 }
 

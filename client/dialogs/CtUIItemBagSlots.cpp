@@ -1,17 +1,17 @@
 // The grid of the bag window: its slots' faces, the selection, and dragging an item.
 #include "client/dialogs/CtUIItemBag.h"
 #include "client/dialogs/CtUIItemDescPannel.h"
+#include "client/dialogs/CtUIMail.h"
 #include "client/dialogs/ItemWidgets.h"
-#include "client/systems/item/CtItemInfoManager.h"
 #include "client/model/TableText.h"
 #include "client/model/TextID.h"
 #include "client/systems/item/CtBag.h"
+#include "client/systems/item/CtItemInfoManager.h"
 #include "client/ui/CtUISystem.h"
 #include "client/ui/Notices.h"
 #include "client/ui/WidgetBinder.h"
 #include "platform/Text.h"
 #include "zumi/Utility/GUtLog.h"
-#include "client/dialogs/CtUIMail.h"
 
 namespace X7 {
 

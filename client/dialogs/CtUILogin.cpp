@@ -1,8 +1,8 @@
 #include "client/dialogs/CtUILogin.h"
 
 #include "client/app/CtClient.h"
-#include "client/app/accounts/CtLoadUsers.h"
 #include "client/app/CtLoginStage.h"
+#include "client/app/accounts/CtLoadUsers.h"
 #include "client/dialogs/CtUIAccounts.h"
 #include "client/model/TextID.h"
 #include "client/ui/CtUISystem.h"
@@ -28,9 +28,9 @@ CtUILogin::CtUILogin(CtUISystem& ui) : CtUIDialog(ui) {}
 CtUILogin::~CtUILogin() = default;
 
 bool CtUILogin::Initialize() {
-    WidgetBinder bind(*this, {.window = "Login Frame",
-                              .windowType = UIFrame::kTypeName,
-                              .errorTitle = "CtUILogin::Initialize() Error!"});
+    WidgetBinder bind(
+        *this,
+        {.window = "Login Frame", .windowType = UIFrame::kTypeName, .errorTitle = "CtUILogin::Initialize() Error!"});
     m_pLoginButton = bind.Require<UIButton>("Login Button");
     m_pKeepPassword = bind.Require<UICheckbox>("Keep Psw");
     m_pAccount = bind.Require<UIInput>("Account Input");

@@ -1,16 +1,16 @@
 #include "client/dialogs/CtUIMail.h"
 
 #include "client/app/CtClient.h"
+#include "client/dialogs/CtUIRoom.h"
 #include "client/model/TableText.h"
 #include "client/model/TextID.h"
 #include "client/systems/mail/CtMailSystem.h"
 #include "client/systems/mail/MailTime.h"
 #include "client/ui/CtUISystem.h"
+#include "client/ui/CtUIToolTip.h"
 #include "client/ui/WidgetNumbers.h"
 #include "platform/Text.h"
 #include "zumi/Utility/GUtLog.h"
-#include "client/dialogs/CtUIRoom.h"
-#include "client/ui/CtUIToolTip.h"
 
 namespace X7 {
 
@@ -160,7 +160,8 @@ void CtUIMail::UpdateRecvedMailListScroll(int32_t first) {
             return;
         }
         const size_t position = static_cast<size_t>(std::max(first, 0)) + index;
-        const CMailDetails* mail = position < m_aMailIDs.size() ? m_pMailSystem->FindMail(m_aMailIDs[position]) : nullptr;
+        const CMailDetails* mail =
+            position < m_aMailIDs.size() ? m_pMailSystem->FindMail(m_aMailIDs[position]) : nullptr;
         SetShown(row, FillRecvedMailItem(row, mail));
     }
 }
@@ -223,7 +224,8 @@ void CtUIMail::OnMailItemKey(UIArea* row) {
 
 void CtUIMail::OnMailItemMouseOver(UIArea* row, bool entered) {
     if (entered) return SetRowFace(row, "background", kHoverFace);
-    for (size_t index = 0; index < m_aRows.size(); ++index) SetRowFace(m_aRows[index], "background", GetStripeFace(index));
+    for (size_t index = 0; index < m_aRows.size(); ++index)
+        SetRowFace(m_aRows[index], "background", GetStripeFace(index));
 }
 
 void CtUIMail::OnSelectAllButton() {

@@ -40,7 +40,8 @@ void CtUIMail::BindNumberWindow(Binder bind) {
 
 int32_t CtUIMail::AttachSlotAt(float x, float y) const {
     if (!IsActive() || !m_write.cell.area || m_write.window->GetAlpha() == 0) return kNoCell;
-    return m_write.cell.area->GetRegion().Contains(Vector2i(static_cast<int>(x), static_cast<int>(y))) ? kItemCell : kNoCell;
+    return m_write.cell.area->GetRegion().Contains(Vector2i(static_cast<int>(x), static_cast<int>(y))) ? kItemCell
+                                                                                                       : kNoCell;
 }
 
 bool CtUIMail::AttachItem(int32_t cell, const item::ItemData* item) {

@@ -47,7 +47,8 @@ void CtUIMail::BindWriteWindow(Binder bind) {
 
     BindContentLines(bind.Within<UIFrame>("Message Frame", "find Message Frame failed"));
     BindAttachCell(bind.Under(bind.Find<UIButton>("scene_bt1")));
-    BindNumberWindow(bind.Within<UIFrame>("Write_Mail_Set_Item_Num_Frame", "find Write_Mail_Set_Item_Num_Frame failed"));
+    BindNumberWindow(
+        bind.Within<UIFrame>("Write_Mail_Set_Item_Num_Frame", "find Write_Mail_Set_Item_Num_Frame failed"));
 }
 
 void CtUIMail::BindContentLines(Binder bind) {

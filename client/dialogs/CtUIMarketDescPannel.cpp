@@ -1,8 +1,8 @@
 #include "client/dialogs/CtUIMarketDescPannel.h"
 
+#include "client/model/GoodsInfo.h"
 #include "client/model/TableText.h"
 #include "client/model/TextID.h"
-#include "client/model/GoodsInfo.h"
 #include "engine/ui/UITextArea.h"
 
 namespace X7 {

@@ -3,6 +3,7 @@
 #include "client/dialogs/CtUIBank.h"
 #include "client/dialogs/CtUIFriend.h"
 #include "client/dialogs/CtUIItemBag.h"
+#include "client/dialogs/CtUIMail.h"
 #include "client/dialogs/CtUIPrivateChatDialog.h"
 #include "client/dialogs/CtUIReward.h"
 #include "client/ui/CtUIHorScrollMsg.h"
@@ -11,7 +12,6 @@
 #include "client/ui/CtUIToolTip.h"
 #include "client/ui/CtUIUpperFadeMsg.h"
 #include "zumi/Utility/GUtLog.h"
-#include "client/dialogs/CtUIMail.h"
 
 namespace X7 {
 

@@ -29,7 +29,7 @@ AppScoreItem* CtPlayer::GetScoreItem(int32_t appID) {
 
 void CtPlayer::SetScoreItem(const AppScoreItem& item) {
     // The argument may be the very item that is replaced.
-    const AppScoreItem copy = item;
+    const AppScoreItem copy = item;  // NOLINT(performance-unnecessary-copy-initialization)
     RemoveScoreItem(copy);
     UpdateScoreItem(copy);
 }

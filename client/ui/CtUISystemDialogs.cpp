@@ -4,10 +4,10 @@
 #include "client/dialogs/CtUIFriend.h"
 #include "client/dialogs/CtUIItemBag.h"
 #include "client/dialogs/CtUILogin.h"
+#include "client/dialogs/CtUIMail.h"
 #include "client/dialogs/CtUIRegister.h"
 #include "client/dialogs/CtUIRoom.h"
 #include "client/ui/CtUISystem.h"
-#include "client/dialogs/CtUIMail.h"
 
 namespace X7 {
 

@@ -2,11 +2,11 @@
 
 #include "client/app/CtClient.h"
 #include "client/dialogs/CtUIFriend.h"
+#include "client/dialogs/CtUIMail.h"
 #include "client/dialogs/CtUIRoom.h"
 #include "client/systems/chat/SCtChatSystem.h"
 #include "client/ui/CtUISystemPrompt.h"
 #include "client/ui/WidgetBinder.h"
-#include "client/dialogs/CtUIMail.h"
 
 namespace X7 {
 

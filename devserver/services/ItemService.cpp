@@ -41,9 +41,9 @@ struct Effect {
 };
 
 constexpr Effect kEffects[] = {
-    {kExpPotion, &Account::m_iExp, 100},   {kHealthPotion, &Account::m_iHP, 50},
+    {kExpPotion, &Account::m_iExp, 100},    {kHealthPotion, &Account::m_iHP, 50},
     {kPurse, &Account::m_iGameMoney, 1000}, {kChest, &Account::m_iGameMoney, 5000},
-    {kRose, &Account::m_iChrisma, 1},      {kCrown, &Account::m_iChrisma, 100},
+    {kRose, &Account::m_iChrisma, 1},       {kCrown, &Account::m_iChrisma, 100},
     {kTrophy, &Account::m_iGameMoney, 500},
 };
 

@@ -31,8 +31,14 @@ constexpr StarterMail kStarterMails[] = {
      50 * kHour, true},
     {MailType::Plain, "Warden", "Table manners", "Be kind to the other players, and finish the games that you begin.",
      27 * kHour},
-    {MailType::SystemParcel, "Post", "A welcome gift", "Welcome to Tezro! Here is a little something to start with.",
-     2 * kHour, false, 500, {kRose, 3}},
+    {MailType::SystemParcel,
+     "Post",
+     "A welcome gift",
+     "Welcome to Tezro! Here is a little something to start with.",
+     2 * kHour,
+     false,
+     500,
+     {kRose, 3}},
 };
 
 // Lists carry no content; the client fetches it when the mail is read.
@@ -54,7 +60,8 @@ void SendMoney(const Session& session) {
 
 MailService::MailService(DevServer& server) : m_server(server) {
     server.On<CCmMailSysMsg_RequestUnreadMailNum>(
-        kPostOffices, [this](Session& session, const CCmMailSysMsg_RequestUnreadMailNum&) { SendUnreadCount(session); });
+        kPostOffices,
+        [this](Session& session, const CCmMailSysMsg_RequestUnreadMailNum&) { SendUnreadCount(session); });
     server.On<CCmMailSysMsg_OpenMailBox>(kPostOffices, std::bind_front(&MailService::OnOpen, this));
     server.On<CCmMailSysMsg_SendMail>(kPostOffices, std::bind_front(&MailService::OnSend, this));
     server.On<CCmMailSysMsg_ReadMail>(kPostOffices, std::bind_front(&MailService::OnRead, this));
@@ -64,7 +71,8 @@ MailService::MailService(DevServer& server) : m_server(server) {
     // Only a client's first lobby opens the mailbox unasked, so a later one needs the count for its unread mark.
     server.OnEnter(Role::Gamebase, [this](Session& session) { SendUnreadCount(session); });
     server.OnLeave(Role::Region, [this](Session& left) {
-        if (const Session* lobby = m_server.GetGamebase().FindSession(left.account.m_iPlayerID)) SendUnreadCount(*lobby);
+        if (const Session* lobby = m_server.GetGamebase().FindSession(left.account.m_iPlayerID))
+            SendUnreadCount(*lobby);
     });
 }
 

@@ -16,7 +16,8 @@ std::optional<SoundClip> SoundClip::FromOgg(std::string bytes) {
     if (streamed) {
         clip.compressed = std::move(bytes);
     } else {
-        clip.seconds = static_cast<float>(samples.size() / clip.format.channels) / clip.format.framesPerSecond;
+        const size_t frames = samples.size() / clip.format.channels;
+        clip.seconds = static_cast<float>(frames) / clip.format.framesPerSecond;
         clip.samples = std::move(samples);
     }
     return clip;

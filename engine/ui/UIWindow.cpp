@@ -41,6 +41,8 @@ bool UIWindow::OnKey(Vector2i position, uint16_t key, bool pressed) {
         const bool onTitlebar = m_iTitlebarHeight > 0 && _GetTitlebar().Contains(position);
         if (pressed && m_bMovable && onTitlebar) m_vGrip = position - Vector2i(GetRect().left, GetRect().top);
     }
+    // A window keeps a click to itself, where a frame would offer it to those above.
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call)
     return UIArea::OnKey(position, key, pressed) || Key::IsMouseButton(key);
 }
 

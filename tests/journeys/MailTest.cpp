@@ -22,7 +22,9 @@ struct MailJourney : test::Journey {
 
     static std::string Row(int row) { return "MailItem_" + std::to_string(row); }
     static CtMailSystem& System() { return *gClient->FindSystem<CtMailSystem>(); }
-    static int32_t CountInBag(int32_t tid) { return gClient->FindSystem<item::CtItemSystem>()->GetItemAmountByTID(tid); }
+    static int32_t CountInBag(int32_t tid) {
+        return gClient->FindSystem<item::CtItemSystem>()->GetItemAmountByTID(tid);
+    }
 
     void OpenMail(const std::string& account = "tezro") {
         LogIn(account);

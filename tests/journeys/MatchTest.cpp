@@ -33,7 +33,8 @@ void AddRow(const char* table, int columns, const std::map<int, std::string>& ce
     const std::string dimension = "Dimension: 2, ";
     const size_t count = text.find(dimension) + dimension.size();
     text.replace(count, text.find(',', count) - count, std::to_string(std::stoi(text.substr(count)) + 1));
-    for (int column = 0; column < columns; ++column) text += ", " + (cells.contains(column) ? cells.at(column) : "\"\"");
+    for (int column = 0; column < columns; ++column)
+        text += ", " + (cells.contains(column) ? cells.at(column) : "\"\"");
     std::ofstream(path) << text << '\n';
 }
 
@@ -237,8 +238,9 @@ TEST_F(MatchJourney, RanksRulesAndRobotsReachTheScript) {
     rule.m_iValidPlayerCount = 5;
     rule.m_iCurTurn = 6;
     rule.mContent = R"(["%s"])";
-    EXPECT_EQ(Hear(rule), R"(1 0 520 {"m_iGroupID":4,"m_bValid":true,"m_bPause":false,"m_iAppStatus":1,"m_iCurStage":2,)"
-                          R"("m_iCurRound":3,"m_bCanRegister":false,"m_iValidPlayerCount":5,"m_iCurTurn":6,"mContent":["%s"]} 1)");
+    EXPECT_EQ(Hear(rule),
+              R"(1 0 520 {"m_iGroupID":4,"m_bValid":true,"m_bPause":false,"m_iAppStatus":1,"m_iCurStage":2,)"
+              R"("m_iCurRound":3,"m_bCanRegister":false,"m_iValidPlayerCount":5,"m_iCurTurn":6,"mContent":["%s"]} 1)");
     test::ExpectRaises(Script(), "return seven.iID", "invalid 'self' in accessing variable 'iID'");
 
     SMCMSG_MATCH_ROBOTINFO robot;
@@ -273,7 +275,8 @@ TEST_F(MatchJourney, KicksAndCardsHaveTheirPrices) {
     expectRefusal("gClient:PlayerPigRequest(1002)", "您没有猪头卡了，请购买后再使用");
     expectRefusal("gClient:ActionRequest(1002, 99)", "非法动作类型！");
     SetItemCount(kPigCard, 1);
-    EXPECT_THAT(Sent("gClient:ActionRequest(4444, 5) gClient:ActionRequest(1002, 5)"), ElementsAre("action 5 1002 1 0 0"));
+    EXPECT_THAT(Sent("gClient:ActionRequest(4444, 5) gClient:ActionRequest(1002, 5)"),
+                ElementsAre("action 5 1002 1 0 0"));
     Until([] { return gClient->GetPlayer(kBob)->IsBuffPig(); }, "the card to work");
 
     SetItemCount(kKickCard, 0);
@@ -281,7 +284,8 @@ TEST_F(MatchJourney, KicksAndCardsHaveTheirPrices) {
     UntilLua("gClient:GetMainPlayer():GetGameMoney() == 499");
     expectRefusal("gClient:KickPlayerRequest(1002)", "您既没有踢人道具，也没有足够的金币，不能踢人");
     SetItemCount(kKickCard, 3);
-    EXPECT_THAT(Sent("gClient:KickPlayerRequest(1002) gClient:KickPlayerRequest(1002)"), ElementsAre("action 1 1002 1 0 0"));
+    EXPECT_THAT(Sent("gClient:KickPlayerRequest(1002) gClient:KickPlayerRequest(1002)"),
+                ElementsAre("action 1 1002 1 0 0"));
     UntilSees("踢人不能太频繁，请8秒后再踢");
     Wait(8);
     EXPECT_THAT(Sent("gClient:KickPlayerRequest(1002)"), ElementsAre("action 1 1002 1 0 0"));
@@ -294,8 +298,12 @@ TEST_F(MatchJourney, KicksAndCardsHaveTheirPrices) {
 TEST_F(MatchJourney, ADeepTreeIsWholeAndStaysATree) {
     enum Column { kID, kRegion, kParent = 7, kViewGroup = 22, kNeedsRegistration = 39, kColumns = 64 };
     for (int id = 11; id <= 16; ++id) {
-        AddRow("matchlist", kColumns, {{kID, std::to_string(id)}, {kRegion, "1"}, {kViewGroup, "11"},
-                                       {kParent, std::to_string(id == 11 ? 1 : id - 1)}, {kNeedsRegistration, "1"}});
+        AddRow("matchlist", kColumns,
+               {{kID, std::to_string(id)},
+                {kRegion, "1"},
+                {kViewGroup, "11"},
+                {kParent, std::to_string(id == 11 ? 1 : id - 1)},
+                {kNeedsRegistration, "1"}});
     }
     AddRow("matchlist", kColumns, {{kID, "20"}, {kParent, "20"}});
     SitDown();

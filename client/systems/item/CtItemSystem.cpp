@@ -116,8 +116,7 @@ void CtItemSystem::OnRecvDropItemResult(const SITEMMSG_DROPITEMRESULT& msg) {
 void CtItemSystem::OnRecvPackSlotUpdate(const SITEMMSG_PACKSLOTUPDATE& msg) {
     if (m_package.ImportItemData(msg.m_ItemData)) return;
     debug_out.Error("CtItemSystem::OnRecvPackSlotUpdate Error !",
-                    "m_pCtPackage->ImportItemData(pRecvMsg->m_ItemData) failed, SlotIndex<%d>",
-                    msg.m_ItemData.m_uSlot);
+                    "m_pCtPackage->ImportItemData(pRecvMsg->m_ItemData) failed, SlotIndex<%d>", msg.m_ItemData.m_uSlot);
 }
 
 void CtItemSystem::OnRecvPackSlotRemove(const SITEMMSG_PACKSLOTREMOVE& msg) {

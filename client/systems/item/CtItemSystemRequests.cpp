@@ -3,12 +3,12 @@
 #include <optional>
 
 #include "client/app/CtClient.h"
-#include "client/model/tables/MatchTable.h"
-#include "client/model/tables/TableCenter.h"
-#include "client/systems/item/CtItemInfoManager.h"
 #include "client/model/PlayerSystem.h"
 #include "client/model/TableText.h"
 #include "client/model/TextID.h"
+#include "client/model/tables/MatchTable.h"
+#include "client/model/tables/TableCenter.h"
+#include "client/systems/item/CtItemInfoManager.h"
 #include "client/systems/item/CtItemSystem.h"
 #include "client/ui/Notices.h"
 #include "zumi/Utility/GUtLog.h"

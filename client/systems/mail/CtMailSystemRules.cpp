@@ -54,11 +54,15 @@ bool Refuse(int32_t textID, Arguments... arguments) {
 
 bool IsGranted(Right right, const RefusalTexts& texts) {
     if (right == Right::Granted) return true;
-    return Refuse(right == Right::GMRightTooLow ? texts.gmRight : right == Right::LevelTooLow ? texts.level : texts.vip);
+    return Refuse(right == Right::GMRightTooLow ? texts.gmRight
+                  : right == Right::LevelTooLow ? texts.level
+                                                : texts.vip);
 }
 
 bool CheckTexts(const CMailDetails& mail) {
-    const auto exceeds = [](std::string_view text, int32_t limit) { return text.size() > static_cast<uint32_t>(limit); };
+    const auto exceeds = [](std::string_view text, int32_t limit) {
+        return text.size() > static_cast<uint32_t>(limit);
+    };
     if (mail.m_strReceiver.IsEmpty()) return Refuse(TextID::MailEnterReceiver);
     if (mail.m_strReceiver == mail.m_strSender) return Refuse(TextID::MailToSelf);
     if (mail.m_strTitle.IsEmpty()) return Refuse(TextID::MailEnterTitle);

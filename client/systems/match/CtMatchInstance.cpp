@@ -163,7 +163,8 @@ int32_t CtMatchInstance::GetPlayerCountByAppStatus(int32_t status) const {
 }
 
 int32_t CtMatchInstance::GetOnlineCount() const {
-    return CountScores(m_scores, [](const AppScoreItem& item) { return gClient->GetPlayer(item.GetPlayerID()) != nullptr; });
+    return CountScores(m_scores,
+                       [](const AppScoreItem& item) { return gClient->GetPlayer(item.GetPlayerID()) != nullptr; });
 }
 
 }  // namespace X7

@@ -27,11 +27,11 @@ const MatchEntry* FindMainEntry(int32_t regionID) {
 
 GUtString ToJson(const SMCMSG_MATCH_RULEINFO& rule) {
     const auto flag = [](bool value) { return value ? "true" : "false"; };
-    return FormatText(R"({"m_iGroupID":%d,"m_bValid":%s,"m_bPause":%s,"m_iAppStatus":%d,"m_iCurStage":%d,)"
-                      R"("m_iCurRound":%d,"m_bCanRegister":%s,"m_iValidPlayerCount":%d,"m_iCurTurn":%d,"mContent":%s})",
-                      {rule.m_iGroupID, flag(rule.m_bValid), flag(rule.m_bPause), rule.m_iAppStatus, rule.m_iCurStage,
-                       rule.m_iCurRound, flag(rule.m_bCanRegister), rule.m_iValidPlayerCount, rule.m_iCurTurn,
-                       rule.mContent});
+    return FormatText(
+        R"({"m_iGroupID":%d,"m_bValid":%s,"m_bPause":%s,"m_iAppStatus":%d,"m_iCurStage":%d,)"
+        R"("m_iCurRound":%d,"m_bCanRegister":%s,"m_iValidPlayerCount":%d,"m_iCurTurn":%d,"mContent":%s})",
+        {rule.m_iGroupID, flag(rule.m_bValid), flag(rule.m_bPause), rule.m_iAppStatus, rule.m_iCurStage,
+         rule.m_iCurRound, flag(rule.m_bCanRegister), rule.m_iValidPlayerCount, rule.m_iCurTurn, rule.mContent});
 }
 
 std::unique_ptr<NetEntity> MakeEntity(const SMCMSG_MATCH_ROBOTINFO& robot) {

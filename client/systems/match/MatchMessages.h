@@ -25,7 +25,14 @@ enum AppUserStatus : int32_t {
 };
 
 // What one player does to another. These are also the rows of the table "action".
-enum MatchAction : int32_t { kActionKick = 1, kActionPlayer, kActionNoentry, kActionNospeak, kActionPig, kActionGodbless };
+enum MatchAction : int32_t {
+    kActionKick = 1,
+    kActionPlayer,
+    kActionNoentry,
+    kActionNospeak,
+    kActionPig,
+    kActionGodbless
+};
 
 // The IDs of match and game messages that the client itself knows. All others are between a game and its server.
 enum MatchMsgID : int32_t {
@@ -179,8 +186,9 @@ struct SMCMSG_MATCH_ROBOTINFO : GameMsg<SMCMSG_MATCH_ROBOTINFO, kMatchGroup, 13>
     GUtString m_strName;
 
     bool Fields(GDsArchive& a) {
-        int32_t* values[] = {&m_iPlayerID, &m_iLevel, &m_iGender, &m_iJob, &m_iResourceID, &m_iIcon, &m_iShow, &m_iMode,
-                             &m_iSkin, &m_iMoney, &m_iGameMoney, &m_iExp, &m_iHP, &m_iChrisma, &m_iAccountID};
+        int32_t* values[] = {&m_iPlayerID,  &m_iLevel, &m_iGender, &m_iJob,     &m_iResourceID,
+                             &m_iIcon,      &m_iShow,  &m_iMode,   &m_iSkin,    &m_iMoney,
+                             &m_iGameMoney, &m_iExp,   &m_iHP,     &m_iChrisma, &m_iAccountID};
         return a.Each(values, [&a](int32_t* value) { return a.Int(*value, 32); }) && a.String(m_strName);
     }
 };

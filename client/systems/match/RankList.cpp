@@ -45,7 +45,8 @@ std::unordered_map<int32_t, RankInfo*> RankList::IndexByPlayer() const {
 }
 
 void RankList::Sort() {
-    std::stable_sort(m_records.begin(), m_records.end(), [](const auto& a, const auto& b) { return a->iRank > b->iRank; });
+    std::stable_sort(m_records.begin(), m_records.end(),
+                     [](const auto& a, const auto& b) { return a->iRank > b->iRank; });
 }
 
 }  // namespace X7

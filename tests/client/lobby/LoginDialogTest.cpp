@@ -84,7 +84,9 @@ TEST_F(LoginDialog, TheListClosesByItsButtonAClickElsewhereOrTheMouseLeaving) {
     Open("abc");
     const std::function<void()> kWays[] = {
         [&] { m_input.Click(Get("AccountPopup Button")); },
-        [&] { m_input.Click({5, 5}); },
+        [&] {
+            m_input.Click({5, 5});
+        },
         [&] { m_input.Click(Get("Account Input")); },
         [&] {
             for (const char* row : {"Item2", "Item1", "Item0"}) m_input.MoveTo(test::CenterOf(Get(row)));

@@ -91,8 +91,10 @@ TEST_F(MsgBox, ScriptArgumentsHaveDefaultsAndNilIsNotOne) {
     EXPECT_TRUE(Button("Cancel", 1).IsShown());
     EXPECT_EQ(Button("Ok", 1).GetText(), "OK(0)");
 
-    const std::pair<std::string, std::string> kRefused[] = {
-        {"", "content"}, {"'a', nil", "title"}, {"'a', 't', 1, 1, 1", "button styles"}, {"1, 1, 1, 1, {}, {}", "strFuncName"}};
+    const std::pair<std::string, std::string> kRefused[] = {{"", "content"},
+                                                            {"'a', nil", "title"},
+                                                            {"'a', 't', 1, 1, 1", "button styles"},
+                                                            {"1, 1, 1, 1, {}, {}", "strFuncName"}};
     for (const auto& [arguments, name] : kRefused) {
         Lua("assert(X7_MsgBox(" + arguments + ") == nil)");
         EXPECT_TRUE(m_log.Contains("the param: " + name + " is incorrected")) << name;

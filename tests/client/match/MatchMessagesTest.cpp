@@ -39,7 +39,8 @@ TEST(MatchMessages, OfARecordsTwoRanksTheSecondCounts) {
     const auto msg = test::FromWireBytes(bytes, factory);
     ASSERT_TRUE(msg);
     const RankInfo& r = dynamic_cast<SMCMSG_MATCH_RANKLIST&>(*msg).m_ranks.at(0);
-    EXPECT_THAT((std::vector{r.iID, r.iAllTurn, r.iWinTurn, r.iScore, r.iRank, r.iGroupID, r.iRegTime, r.iUserAppStatus, r.iLevel}),
+    EXPECT_THAT((std::vector{r.iID, r.iAllTurn, r.iWinTurn, r.iScore, r.iRank, r.iGroupID, r.iRegTime, r.iUserAppStatus,
+                             r.iLevel}),
                 testing::ElementsAre(9, 2, 3, 4, 5, 6, 7, 8, 10));
     EXPECT_EQ(r.sName, "A");
     EXPECT_EQ(r.fRankScore, 1.5f);
