@@ -3,6 +3,7 @@
 #include "client/app/CtClient.h"
 #include "client/dialogs/CtUIBank.h"
 #include "client/dialogs/CtUIItemBag.h"
+#include "client/dialogs/CtUIMarket.h"
 #include "client/model/PlayerSystem.h"
 #include "client/model/Settings.h"
 #include "client/model/TableText.h"
@@ -15,6 +16,7 @@
 #include "client/systems/friend/SCtFriendSystem.h"
 #include "client/systems/item/CtItemSystem.h"
 #include "client/systems/mail/CtMailSystem.h"
+#include "client/systems/market/CtMarketSystem.h"
 #include "client/systems/player/PlayerMessages.h"
 #include "client/ui/CtUISystem.h"
 #include "client/ui/Notices.h"
@@ -52,6 +54,7 @@ CtLobbyStage::CtLobbyStage() : CtStage(STAGE_LOBBY), m_strDisconnectText(TableTe
     AddSystem<bank::CtBankSystem>();
     AddSystem<item::CtItemSystem>();
     AddSystem<mail::CtMailSystem>();
+    AddSystem<market::CtMarketSystem>().InitMarketData();
     AddSystem<relation::SCtFriendSystem>();
 }
 
@@ -76,6 +79,7 @@ bool CtLobbyStage::Initialize() {
     ui.CreateUIItemBag();
     ui.CreateUIMail();
     ui.CreateUIFriend();
+    ui.CreateUIMarket();
     return true;
 }
 
@@ -181,6 +185,7 @@ void CtLobbyStage::OnMainPlayerUpdate() {
 void CtLobbyStage::OnMoneyChanged() {
     if (CtUIBank* dialog = CtUIBank::GetCurrent()) dialog->UpdateCarriedMoney();
     if (CtUIItemBag* bag = CtUIItemBag::GetCurrent()) bag->UpdateMoney();
+    if (CtUIMarket* window = CtUIMarket::GetCurrent()) window->UpdateMoney();
 }
 
 void CtLobbyStage::OnPlayerChange(Player& player, GScElement& element) {

@@ -5,6 +5,7 @@
 #include "client/app/CtClient.h"
 #include "client/dialogs/CtUIBank.h"
 #include "client/dialogs/CtUIItemBag.h"
+#include "client/dialogs/CtUIMarket.h"
 #include "client/model/NetEntity.h"
 #include "client/model/PlayerSystem.h"
 #include "client/model/Settings.h"
@@ -23,6 +24,7 @@
 #include "client/systems/match/CtMatchInstance.h"
 #include "client/systems/match/CtMatchSystem.h"
 #include "client/systems/reward/CtRewardSystem.h"
+#include "client/systems/market/CtMarketSystem.h"
 #include "client/ui/CtUISystem.h"
 #include "client/ui/Notices.h"
 #include "platform/Text.h"
@@ -55,6 +57,7 @@ CtRegionStage::CtRegionStage()
     AddSystem<reward::CtRewardSystem>();
     AddSystem<CtMatchSystem>(*this);
     AddSystem<mail::CtMailSystem>();
+    AddSystem<market::CtMarketSystem>();
     AddSystem<bank::CtBankSystem>();
     AddSystem<relation::SCtFriendSystem>();
     AddSystem<chat::SCtChatSystem>();
@@ -188,6 +191,7 @@ void CtRegionStage::OnPlayerLeave(Player& player) {
 void CtRegionStage::OnMoneyChanged() {
     if (CtUIBank* dialog = CtUIBank::GetCurrent()) dialog->UpdateCarriedMoney();
     if (CtUIItemBag* bag = CtUIItemBag::GetCurrent()) bag->UpdateMoney();
+    if (CtUIMarket* window = CtUIMarket::GetCurrent()) window->UpdateMoney();
 }
 
 void CtRegionStage::OnPlayerChange(Player& player, GScElement& element) {

@@ -20,8 +20,9 @@ public:
     void Hide() override;
     // Puts its top left corner there, in front.
     void ShowAt(float x, float y);
-    // Below the cell and to the right of its middle, or on the other side where the screen ends.
-    void ShowBeside(const UIArea& cell);
+    // Below the cell and to the right of its middle, or on the other side where the screen ends. From below it
+    // reaches `overlap` pixels over the cell.
+    void ShowBeside(const UIArea& cell, float overlap = 0);
 
     UIWindow* GetWindow() const;
     bool IsVisible() const;

@@ -3,6 +3,7 @@
 #include "client/app/CtClient.h"
 #include "client/dialogs/CtUIItemDescPannel.h"
 #include "client/dialogs/CtUIMail.h"
+#include "client/dialogs/CtUIMarket.h"
 #include "client/dialogs/ItemWidgets.h"
 #include "client/model/CtPlayer.h"
 #include "client/model/TableText.h"
@@ -201,9 +202,13 @@ void CtUIItemBag::OnGiveButton() {
     dialog->AttachItem(CtUIMail::kItemCell, GetSelectedItem());
 }
 
-void CtUIItemBag::OnGoMarketButton() {}
+void CtUIItemBag::OnGoMarketButton() {
+    if (CtUIMarket* window = CtUIMarket::GetCurrent()) window->ShowMarket();
+}
 
-void CtUIItemBag::OnGoCombiningButton() {}
+void CtUIItemBag::OnGoCombiningButton() {
+    if (CtUIMarket* window = CtUIMarket::GetCurrent()) window->ShowCombining();
+}
 
 void CtUIItemBag::OnUseItemResult(int32_t result, int32_t /*slot*/, uint32_t tid) {
     switch (result) {

@@ -12,12 +12,11 @@ ITexture* LoadItemIcon(const UIRoot& ui, std::string_view fileName) {
     return graphics ? graphics->GetTexture(std::string("ui/icon/").append(fileName)) : nullptr;
 }
 
-std::vector<std::string_view> SplitDescription(std::string_view description) {
+std::vector<std::string_view> SplitDescription(std::string_view description, int mostPieces) {
     constexpr std::string_view kLineBreak = "[CRLF]";
-    constexpr int kMostPieces = 20;
 
     std::vector<std::string_view> lines;
-    for (int piece = 0; piece < kMostPieces && !description.empty(); ++piece) {
+    for (int piece = 0; piece < mostPieces && !description.empty(); ++piece) {
         const int mark = GUtString(description).Find(kLineBreak);
         const size_t end = mark < 0 ? description.size() : mark;
         if (end > 0) lines.push_back(description.substr(0, end));
@@ -26,9 +25,9 @@ std::vector<std::string_view> SplitDescription(std::string_view description) {
     return lines;
 }
 
-void ShowDescription(UITextArea& area, std::string_view description) {
+void ShowDescription(UITextArea& area, std::string_view description, int mostPieces) {
     area.Clear();
-    for (const std::string_view line : SplitDescription(description)) area.AddParagraph(line);
+    for (const std::string_view line : SplitDescription(description, mostPieces)) area.AddParagraph(line);
 }
 
 }  // namespace X7

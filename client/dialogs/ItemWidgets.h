@@ -13,9 +13,11 @@ class UITextArea;
 // A file in "ui/icon/". Null when it cannot be loaded.
 ITexture* LoadItemIcon(const UIRoot& ui, std::string_view fileName);
 
-// Those of the first 20 pieces between "[CRLF]" marks that are not empty. They are views of the description.
-std::vector<std::string_view> SplitDescription(std::string_view description);
+inline constexpr int kMostDescriptionLines = 20;
+
+// Those of the first pieces between "[CRLF]" marks that are not empty. They are views of the description.
+std::vector<std::string_view> SplitDescription(std::string_view description, int mostPieces = kMostDescriptionLines);
 // Replaces the area's text with those lines.
-void ShowDescription(UITextArea& area, std::string_view description);
+void ShowDescription(UITextArea& area, std::string_view description, int mostPieces = kMostDescriptionLines);
 
 }  // namespace X7

@@ -155,7 +155,33 @@ enum : int32_t {
 };
 
 // The market.
-enum : int32_t {};
+enum : int32_t {
+    MarketMoney = 2,
+    MarketGameMoney = 3,
+    MarketPage = 10103,
+    MarketPrice = 10106,
+    MarketTooLittle = 10107,
+    MarketCannotPay = 10108,
+    MarketBuyFailed = 10109,
+    MarketBagFull = 10110,
+    MarketNotOnSale = 10111,
+    MarketLevelTooLow = 10112,
+    MarketVIPOnly = 10113,
+    MarketSoldOut = 10114,
+    MarketLimitReached = 10115,
+    MarketBought = 10116,
+    MarketCombined = 10124,
+    MarketNoIngredients = 10125,
+    MarketInPocket = 10204,
+    MarketRemaining = 10206,
+    MarketBuy = 10207,
+    MarketEnterNumber = 10209,
+    MarketNumberOutOfRange = 10210,
+    MarketNotEnoughMoney = 10211,
+    MarketBuying = 10212,
+    MarketCombine = 10213,
+    MarketInGame = 20091,
+};
 
 // Regions and matches.
 enum : int32_t {

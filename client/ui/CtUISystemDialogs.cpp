@@ -5,6 +5,7 @@
 #include "client/dialogs/CtUIItemBag.h"
 #include "client/dialogs/CtUILogin.h"
 #include "client/dialogs/CtUIMail.h"
+#include "client/dialogs/CtUIMarket.h"
 #include "client/dialogs/CtUIRegister.h"
 #include "client/dialogs/CtUIRoom.h"
 #include "client/ui/CtUISystem.h"
@@ -71,6 +72,14 @@ bool CtUISystem::CreateUIFriend() {
 
 CtUIFriend* CtUISystem::GetUIFriend() const {
     return Get<CtUIFriend>(kFriend);
+}
+
+bool CtUISystem::CreateUIMarket() {
+    return Replace<CtUIMarket>(kMarket);
+}
+
+CtUIMarket* CtUISystem::GetUIMarket() const {
+    return Get<CtUIMarket>(kMarket);
 }
 
 bool CtUISystem::CreateUIRegister() {

@@ -6,6 +6,7 @@
 #include "devserver/services/ItemService.h"
 #include "devserver/services/MailService.h"
 #include "devserver/services/MatchService.h"
+#include "devserver/services/MarketService.h"
 
 namespace devserver {
 
@@ -16,6 +17,7 @@ void AddServices(DevServer& server) {
     server.AddService<ItemService>();
     server.AddService<MatchService>();
     server.AddService<MailService>();
+    server.AddService<MarketService>();
     server.AddService<ChatService>();
     server.AddService<GMService>();
 }
