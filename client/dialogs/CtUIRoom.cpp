@@ -4,6 +4,7 @@
 #include "client/dialogs/CtUIFriend.h"
 #include "client/dialogs/CtUIItemBag.h"
 #include "client/dialogs/CtUIMail.h"
+#include "client/dialogs/CtUIMarket.h"
 #include "client/dialogs/CtUIPrivateChatDialog.h"
 #include "client/dialogs/CtUIReward.h"
 #include "client/ui/CtUIHorScrollMsg.h"
@@ -37,6 +38,7 @@ CtUIRoom::CtUIRoom(CtUISystem& ui)
       m_pFadeMsg(std::make_unique<CtUIUpperFadeMsg>(ui)),
       m_pScrollMsg(std::make_unique<CtUIHorScrollMsg>(ui)),
       m_pItemBag(std::make_unique<CtUIItemBag>(ui)),
+      m_pMarket(std::make_unique<CtUIMarket>(ui)),
       m_pReward(std::make_unique<CtUIReward>(ui)),
       m_pMail(std::make_unique<CtUIMail>(ui)),
       m_pBank(std::make_unique<CtUIBank>(ui)) {}
@@ -51,6 +53,7 @@ CtUIRoom* CtUIRoom::Current() {
 bool CtUIRoom::Initialize() {
     if (!InitializeOrTell(*m_pToolTip, kErrorTitle, "init tool tip failed")) return false;
     if (!m_pFriend->Initialize() || !m_pSystemPrompt->Initialize() || !m_pItemBag->Initialize()) return false;
+    if (!m_pMarket->Initialize()) return false;
 
     const CtUISystem& ui = GetUISystem();
     if (!ui.FindFrame(nullptr, "Tool Frame") || !ui.FindFrame(nullptr, "Chat Frame")) return false;

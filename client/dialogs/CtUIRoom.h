@@ -13,6 +13,7 @@ class CtUIFriend;
 class CtUIHorScrollMsg;
 class CtUIItemBag;
 class CtUIMail;
+class CtUIMarket;
 class CtUIPrivateChatDialog;
 class CtUIReward;
 class CtUISystemPrompt;
@@ -34,6 +35,7 @@ public:
     // None of these is null.
     CtUIFriend* GetUIFriend() const { return m_pFriend.get(); }
     CtUIItemBag* GetItemBag() const { return m_pItemBag.get(); }
+    CtUIMarket* GetMarket() const { return m_pMarket.get(); }
     CtUIMail* GetMail() const { return m_pMail.get(); }
     CtUIBank* GetBank() const { return m_pBank.get(); }
     CtUISystemPrompt* GetSystemPrompt() const { return m_pSystemPrompt.get(); }
@@ -48,6 +50,7 @@ private:
     std::unique_ptr<CtUIUpperFadeMsg> m_pFadeMsg;
     std::unique_ptr<CtUIHorScrollMsg> m_pScrollMsg;
     std::unique_ptr<CtUIItemBag> m_pItemBag;
+    std::unique_ptr<CtUIMarket> m_pMarket;
     std::unique_ptr<CtUIReward> m_pReward;
     std::unique_ptr<CtUIMail> m_pMail;
     std::unique_ptr<CtUIBank> m_pBank;

@@ -3,9 +3,6 @@
 
 #include <cstdint>
 
-// A section may be empty.
-#pragma GCC diagnostic ignored "-Wmissing-declarations"
-
 namespace X7::TextID {
 
 // Connecting and logging in.

@@ -17,7 +17,6 @@ namespace {
 
 constexpr uint32_t kShieldCard = 2002;
 constexpr uint32_t kChest = 3004;
-constexpr uint32_t kCrown = 3006;
 constexpr uint32_t kRuby = 4001;
 
 struct MarketJourney : test::Journey {
@@ -110,6 +109,19 @@ TEST_F(MarketJourney, PagesThroughTheShelvesAndBuys) {
     Click("Btn_Combin");
     Until([&] { return Owned(kChest) == 2 && Owned(kRuby) == 2; });
     EXPECT_FALSE(IsShown("Combin_Frame"));
+}
+
+TEST_F(MarketJourney, BuysFromTheRegionServerInARegion) {
+    LogIn();
+    EnterRegion(1);
+    Watch(*Server().FindRegion(1));
+    AwaitGoodsList();
+    Click("Room Market Button");
+    Click("Show_Cell_0_0/Btn_Buy");
+    Click("Btn_Confirm");
+    Until([&] { return Owned(kShieldCard) == 1 && TextOf("Market_Window/Remain_Money") == "24500"; });
+    EXPECT_THAT(*purchases, ElementsAre(Pair(103, 1)));
+    Screenshot("market_in_room");
 }
 
 TEST_F(MarketJourney, SendsNothingThatThePlayerDidNotMean) {
