@@ -53,7 +53,8 @@ void CtUIDescPannel::ShowBeside(const UIArea& cell, float overlap) {
     const auto bottom = static_cast<float>(rect.bottom);
     const bool fitsRight = middle + m_vSize.x < static_cast<float>(screen.x - kScreenMargin);
     const bool fitsBelow = bottom + m_vSize.y < static_cast<float>(screen.y - kScreenMargin);
-    ShowAt(fitsRight ? middle : middle - m_vSize.x, fitsBelow ? bottom - overlap : static_cast<float>(rect.top) - m_vSize.y);
+    ShowAt(fitsRight ? middle : middle - m_vSize.x,
+           fitsBelow ? bottom - overlap : static_cast<float>(rect.top) - m_vSize.y);
 }
 
 float CtUIDescPannel::GetMargin(UIArea& area) const {

@@ -107,7 +107,7 @@ void CtUIMarket::TabRow::Add(const TabKind& kind, const CtCategoryInfo& category
 }
 
 void CtUIMarket::TabRow::Highlight() const {
-    for (int32_t position = 0; UIButton* button : buttons) {
+    for (int32_t position = 0; UIButton * button : buttons) {
         const bool isCurrent = position++ == current;
         SetPressed(button, isCurrent);
         if (button) button->SetReceivesEvents(!isCurrent);
@@ -295,7 +295,8 @@ void CtUIMarket::OnSubCategoryButton(int32_t position) {
     if (m_pMarketSystem) m_pMarketSystem->OnSelectCategory(m_mainTabs.current, position, 1);
 }
 
-bool CtUIMarket::SetGoodsPage(int32_t shelf, int32_t page, int32_t pageCount, std::span<const CtGoodsInfo* const> goods) {
+bool CtUIMarket::SetGoodsPage(int32_t shelf, int32_t page, int32_t pageCount,
+                              std::span<const CtGoodsInfo* const> goods) {
     if (!IsReady()) return false;
     for (UIFrame* cell : m_aCells) SetShown(cell, false);
     bool isCombining = false;

@@ -1,6 +1,6 @@
-// The market window, with two rows of category tabs over a page of goods, and the two windows in which a goods is bought:
-// one to settle up in money, and one to combine ingredients. Until it is initialised, and again once its stage or its
-// widgets are gone, it does nothing.
+// The market window, with two rows of category tabs over a page of goods, and the two windows in which a goods is
+// bought: one to settle up in money, and one to combine ingredients. Until it is initialised, and again once its stage
+// or its widgets are gone, it does nothing.
 #pragma once
 
 #include <array>
@@ -62,7 +62,8 @@ public:
 
     // For the market system.
     bool SelectCategory(int32_t mainPosition, int32_t subPosition, const Categories& categories);
-    bool SetGoodsPage(int32_t shelf, int32_t page, int32_t pageCount, std::span<const market::CtGoodsInfo* const> goods);
+    bool SetGoodsPage(int32_t shelf, int32_t page, int32_t pageCount,
+                      std::span<const market::CtGoodsInfo* const> goods);
     void OnRecvBuyResult(market::BuyResult result, int32_t goodsID, int32_t count);
     // Fills the main tabs and the sub tabs of the first, and selects nothing.
     bool InitCategories(const Categories& categories);

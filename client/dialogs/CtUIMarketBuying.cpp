@@ -111,7 +111,8 @@ void CtUIMarket::BindSettleUp(Binder& bind) {
     m_settleUp.product.Bind(window);
 
     for (const char* name : {"Close_Button", "Btn_Cancel"}) {
-        window.Check(window.Click(name, std::bind_front(&CtUIMarket::ShowSettleUp, this, false), ClickRule::AnyButRight));
+        window.Check(
+            window.Click(name, std::bind_front(&CtUIMarket::ShowSettleUp, this, false), ClickRule::AnyButRight));
     }
     m_settleUp.confirm = window.Require<UIButton>("Btn_Confirm");
     window.OnKey(m_settleUp.confirm, [this](UIArea* button, Vector2i position, uint16_t key, bool pressed) {
@@ -135,13 +136,15 @@ bool CtUIMarket::OpenSettleUp(const CtGoodsInfo* goods) {
     ITexture* icon = LoadItemIcon(GetUISystem(), goods->GetIconName());
     if (!GUtCheck(icon, "pTexture")) return false;
 
-    const GUtString currency = TableText(goods->GetMoneyType() == kPaidInMoney ? TextID::MarketMoney : TextID::MarketGameMoney);
+    const GUtString currency =
+        TableText(goods->GetMoneyType() == kPaidInMoney ? TextID::MarketMoney : TextID::MarketGameMoney);
     const int32_t money = MoneyFor(*goods, *player);
     if (m_settleUp.image) m_settleUp.image->SetTexture(icon);
     SetWidgetText(m_settleUp.title, goods->GetTitle());
     SetWidgetText(m_settleUp.pocketTitle, TableText(TextID::MarketInPocket, currency));
     SetWidgetText(m_settleUp.remainTitle, TableText(TextID::MarketRemaining, currency));
-    SetWidgetText(m_settleUp.price, TableText(TextID::MarketPrice, PriceText(goods->GetPrice().front().second), currency));
+    SetWidgetText(m_settleUp.price,
+                  TableText(TextID::MarketPrice, PriceText(goods->GetPrice().front().second), currency));
     SetWidgetText(m_settleUp.pocket, std::to_string(money));
     SetWidgetText(m_settleUp.number, "1");
     ShowTotals(*goods, money, 1);
@@ -182,7 +185,8 @@ void CtUIMarket::ShowTotals(const CtGoodsInfo& goods, int32_t money, int32_t cou
     SetWidgetText(m_settleUp.total, std::to_string(total));
     if (!m_settleUp.remain) return;
     m_settleUp.remain->SetColor(m_bAffordable ? Color3f(1, 1, 1) : Color3f(1, 0, 0));
-    m_settleUp.remain->SetText(m_bAffordable ? String(std::to_string(money - total)) : String(TableText(TextID::MarketTooLittle)));
+    m_settleUp.remain->SetText(m_bAffordable ? String(std::to_string(money - total))
+                                             : String(TableText(TextID::MarketTooLittle)));
 }
 
 bool CtUIMarket::ChangeBuyNum() {
@@ -271,7 +275,7 @@ void CtUIMarket::BindCombine(Binder& bind) {
     window.Check(window.Click("Close_Button", close, ClickRule::LeftOrEnter));
     m_combine.combine = window.Check(window.Click("Btn_Combin", &CtUIMarket::OnCombineButton, ClickRule::LeftOrEnter));
 
-    for (int number = 1; IngredientRow& row : m_combine.ingredients) {
+    for (int number = 1; IngredientRow & row : m_combine.ingredients) {
         row.image = window.Require<UIPicture>(String::Formatted("Goods_Img%d", number));
         row.name = window.Require<UILabel>(String::Formatted("Goods_Name%d", number));
         row.number = window.Require<UILabel>(String::Formatted("Goods_Num%d", number));
@@ -300,7 +304,8 @@ bool CtUIMarket::OpenCombine(const CtGoodsInfo* goods) {
     for (const IngredientRow& row : m_combine.ingredients) row.Show(false);
     bool isEnough = true;
     for (size_t index = 0; index < ingredients.size(); ++index) {
-        if (index < kMaxIngredients && ShowIngredient(m_combine.ingredients[index], ingredients[index], isEnough)) continue;
+        if (index < kMaxIngredients && ShowIngredient(m_combine.ingredients[index], ingredients[index], isEnough))
+            continue;
         debug_out.Error(kTitle, "ingredient %zu of goods<%d> cannot be shown", index + 1, goods->GetID());
         return false;
     }

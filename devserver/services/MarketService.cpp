@@ -26,7 +26,13 @@ std::span<const MarketService::Offer> MarketService::GetOffers() {
         {302, {4002, 1}, kPaidInGameMoney, 400},
         {303, {4003, 1}, kPaidInGameMoney, 900},
         {304, {4004, 5}, kPaidInGameMoney, 500},
-        {401, {3006, 1}, kPaidInItems, 0, 0, {{4001, 3}, {4002, 3}, {4003, 3}, {4004, 5}}, {{4001, 2}, {4002, 2}, {4003, 2}, {4004, 4}}},
+        {401,
+         {3006, 1},
+         kPaidInItems,
+         0,
+         0,
+         {{4001, 3}, {4002, 3}, {4003, 3}, {4004, 5}},
+         {{4001, 2}, {4002, 2}, {4003, 2}, {4004, 4}}},
         {402, {3004, 1}, kPaidInItems, 0, kNewMark, {{4001, 4}, {4002, 4}}, {{4001, 3}, {4002, 3}}},
         {403, {5001, 1}, kPaidInItems, 0, 0, {{4004, 8}}, {{4004, 6}}},
         {404, {2006, 1}, kPaidInItems, 0, 0, {{2005, 1}, {3005, 2}}, {{2005, 1}, {3005, 1}}},
@@ -37,7 +43,8 @@ std::span<const MarketService::Offer> MarketService::GetOffers() {
 MarketService::MarketService(DevServer& server) : m_items(server.Get<ItemService>()) {
     constexpr Role kSellers = Role::Gamebase | Role::Region;
     server.OnEnter(kSellers, SendGoodsList);
-    server.On<MARKETMSG_REQUEST_GOODS_LIST>(Role::Community, [](Session& session, const GDsMsg&) { SendGoodsList(session); });
+    server.On<MARKETMSG_REQUEST_GOODS_LIST>(Role::Community,
+                                            [](Session& session, const GDsMsg&) { SendGoodsList(session); });
     server.On<MARKETMSG_BUY>(kSellers, std::bind_front(&MarketService::OnBuy, this));
 }
 

@@ -5,8 +5,8 @@
 #include "devserver/services/GMService.h"
 #include "devserver/services/ItemService.h"
 #include "devserver/services/MailService.h"
-#include "devserver/services/MatchService.h"
 #include "devserver/services/MarketService.h"
+#include "devserver/services/MatchService.h"
 
 namespace devserver {
 

@@ -26,7 +26,8 @@ struct MarketJourney : test::Journey {
 
     void Watch(devserver::Server& server) {
         server.SetTap([list = purchases](GDsMsg& msg) {
-            if (const auto* buy = dynamic_cast<MARKETMSG_BUY*>(&msg)) list->emplace_back(buy->m_iGoodsID, buy->m_uCount);
+            if (const auto* buy = dynamic_cast<MARKETMSG_BUY*>(&msg))
+                list->emplace_back(buy->m_iGoodsID, buy->m_uCount);
         });
     }
     void AwaitGoodsList() {
@@ -60,7 +61,8 @@ struct MarketJourney : test::Journey {
 TEST_F(MarketJourney, PagesThroughTheShelvesAndBuys) {
     OpenMarket();
     EXPECT_EQ(TextOf("Local_Page_Msg"), "Page 1 of 3");
-    EXPECT_THAT(Titles(), ElementsAre("Shield Card", "Match Ticket", "Health Potion", "Loudspeaker", "Five Star Shards", "Ruby"));
+    EXPECT_THAT(Titles(),
+                ElementsAre("Shield Card", "Match Ticket", "Health Potion", "Loudspeaker", "Five Star Shards", "Ruby"));
     EXPECT_TRUE(IsShown("Show_Cell_0_0/Recommend_2"));
     EXPECT_TRUE(IsShown("Show_Cell_0_2/Recommend_1") && !IsShown("Show_Cell_0_2/Recommend_2"));
     EXPECT_FALSE(IsShown("Show_Cell_1_2/Recommend_1") || IsEnabled("Pre_Page"));
@@ -135,7 +137,8 @@ TEST_F(MarketJourney, SendsNothingThatThePlayerDidNotMean) {
     TypeInto("Buy_Num", "4294967297");
     Click("Btn_Add");
     EXPECT_EQ(TextOf("Buy_Num") + ", " + Totals(), "99, 24750, Not enough");
-    EXPECT_EQ(UICast<UILabel>(&Widget("Settle_Up_Window/Remain_Money"))->GetLabel().GetColor(), Color4ub(Color3f(1, 0, 0)));
+    EXPECT_EQ(UICast<UILabel>(&Widget("Settle_Up_Window/Remain_Money"))->GetLabel().GetColor(),
+              Color4ub(Color3f(1, 0, 0)));
     Click("Btn_Confirm");
     Dismiss("not have enough");
     TypeInto("Buy_Num", "0");
@@ -177,7 +180,8 @@ TEST_F(MarketJourney, SendsNothingThatThePlayerDidNotMean) {
 
 TEST_F(MarketJourney, SurvivesAFaultyCatalogue) {
     ExpectInLog("iLocationID<MAX_");
-    std::ofstream("table/categories.tab") << "Table: 0\nDimension: 2, 3, 4\nRawData: 1, A, 0, 6, 11, B, 0, 0, 12, C, 11, -1";
+    std::ofstream("table/categories.tab")
+        << "Table: 0\nDimension: 2, 3, 4\nRawData: 1, A, 0, 6, 11, B, 0, 0, 12, C, 11, -1";
     OpenMarket();
     EXPECT_EQ(TextOf("Main_Category_0"), "B");
     EXPECT_TRUE(Log().Contains("MAX_MAIN_CATEGORY_SHOW_NUM") && Log().Contains("MAX_SUB_CATEGORY_SHOW_NUM"));
@@ -190,7 +194,8 @@ TEST_F(MarketJourney, SurvivesAFaultyCatalogue) {
     }
     goods.SetPrice("0:5");
     EXPECT_FALSE(window.OpenSettleUp(&goods));
-    for (const auto& [price, text] : {std::pair("1:25000", "2万5000 money each"), {"1:1073741824", "107374万1824 money each"}}) {
+    for (const auto& [price, text] :
+         {std::pair("1:25000", "2万5000 money each"), {"1:1073741824", "107374万1824 money each"}}) {
         goods.SetPrice(price);
         ASSERT_TRUE(window.OpenSettleUp(&goods));
         EXPECT_EQ(TextOf("Price_Explain"), text);

@@ -1,4 +1,5 @@
-// The market's tree of categories, from the table "categories". Each is a tab of the market window and a shelf of goods.
+// The market's tree of categories, from the table "categories". Each is a tab of the market window and a shelf of
+// goods.
 #pragma once
 
 #include <map>

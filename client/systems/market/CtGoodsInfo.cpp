@@ -18,7 +18,8 @@ bool CtGoodsInfo::SetShelves(std::string_view text) {
         const std::string digits(piece);
         int32_t categoryID = 0;
         if (!boost::conversion::try_lexical_convert(digits, categoryID)) {
-            debug_out.Error("CtGoodsInfo::SetShelves() Error!", "lexical_cast string<%s> to int failed", digits.c_str());
+            debug_out.Error("CtGoodsInfo::SetShelves() Error!", "lexical_cast string<%s> to int failed",
+                            digits.c_str());
             return &piece == &pieces.back();
         }
         if (categoryID > 0) m_shelves.push_back(categoryID);
@@ -74,7 +75,8 @@ GoodsList CtGoodsInfoManager::GetLocalShelfGoodsList(int32_t categoryID, int32_t
         const auto* goods = static_cast<const CtGoodsInfo*>(entry.get());
         if (goods->GetListed() && goods->IsOnShelf(categoryID)) shelf.push_back(goods);
     }
-    std::ranges::sort(shelf, std::greater(), [](auto* goods) { return std::pair(goods->GetListParam(), goods->GetID()); });
+    std::ranges::sort(shelf, std::greater(),
+                      [](auto* goods) { return std::pair(goods->GetListParam(), goods->GetID()); });
 
     const auto count = static_cast<int32_t>(shelf.size());
     pageCount = (count + kGoodsPerPage - 1) / kGoodsPerPage;

@@ -64,8 +64,8 @@ public:
     void Dump() const override;
 
     CtGoodsInfo* FindGoods(int32_t id) const { return static_cast<CtGoodsInfo*>(GoodsInfoManager::FindGoods(id)); }
-    // One page, counted from 1, of a category's listed goods: the most marked first, and then the highest ID. An unknown
-    // category is reported and leaves the page count alone.
+    // One page, counted from 1, of a category's listed goods: the most marked first, and then the highest ID. An
+    // unknown category is reported and leaves the page count alone.
     GoodsList GetLocalShelfGoodsList(int32_t categoryID, int32_t page, int32_t& pageCount) const;
 
 private:

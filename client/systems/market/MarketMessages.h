@@ -49,7 +49,8 @@ struct MARKETMSG_GOODS_LIST : GameMsg<MARKETMSG_GOODS_LIST, kMarketGroup, 3> {
         auto count = static_cast<int32_t>(m_entries.size());
         if (!a.Int(count, 32)) return false;
         if (!GUtCheck(count >= 0, "iSize>=0")) count = 0;
-        return a.Items(m_entries, count, [&a](Entry& e) { return a.Int(e.m_iGoodsID, 32) && a.Int(e.m_iListParam, 8); });
+        return a.Items(m_entries, count,
+                       [&a](Entry& e) { return a.Int(e.m_iGoodsID, 32) && a.Int(e.m_iListParam, 8); });
     }
 };
 

@@ -48,8 +48,9 @@ TEST(GoodsShelves, AreWholeNumbersUpToTheFirstThatIsNone) {
         bool result;
         const char* complaint;
     } cases[] = {
-        {"3;0;-2;+7", {3, 7}, true, nullptr}, {"3;x;7", {3}, false, "<x>"}, {"3;7;", {3, 7}, true, "<>"},
-        {"", {}, true, "<>"},                 {"3; 7", {3}, true, "< 7>"},  {"4294967297;3", {}, false, "<4294967297>"},
+        {"3;0;-2;+7", {3, 7}, true, nullptr}, {"3;x;7", {3}, false, "<x>"},
+        {"3;7;", {3, 7}, true, "<>"},         {"", {}, true, "<>"},
+        {"3; 7", {3}, true, "< 7>"},          {"4294967297;3", {}, false, "<4294967297>"},
     };
     for (const auto& one : cases) {
         SCOPED_TRACE(one.text);
