@@ -127,11 +127,18 @@ void GDsRouter::OnStubDisconnected(GDsStub& stub, bool wasPeer) {
     const std::vector<GDsMsgRouteLink> removals = RemoveEndPoint(stub);
     if (m_system.IsRouting() && (wasPeer || IsNextHopOfAnyNode(&stub))) RouterCalcPath(false);
     ReplaceNextHop(&stub, nullptr);
+    ForgetOpenQuests();
 
     for (const GDsMsgRouteLink& removal : removals) {
         BroadcastLink(removal);
         if (!removal.m_second.IsEmpty()) m_system.NotifyRouteChanged(gone, GDsRouteEvent::LinkRemoved);
     }
+}
+
+// The answer may have been lost with the stub, and no route is asked for again while its node is there.
+void GDsRouter::ForgetOpenQuests() {
+    if (m_system.IsRouting()) return;
+    std::erase_if(m_nodes, [](const auto& entry) { return !entry.second.m_pNextHop && entry.second.m_links.empty(); });
 }
 
 // Returns what is to be announced.

@@ -65,6 +65,7 @@ private:
     GDsStub* FindLocalStub(const Identity& identity) const;
     bool Unlink(const Identity& from, const Identity& to);
     std::vector<GDsMsgRouteLink> RemoveEndPoint(const GDsStub& stub);
+    void ForgetOpenQuests();
     void ReplaceNextHop(const GDsStub* from, GDsStub* to);
     void RelaxPathsFrom(GDsStdStub& stub);
 

@@ -217,6 +217,16 @@ TEST_F(Router, TakesTheShortestPathAndFallsBack) {
     EXPECT_EQ(m_router.GetPeers().size(), 1u);
 }
 
+TEST_F(Router, AsksAgainWhenTheAnswerWasLostWithItsStub) {
+    MemoryStub* lost = m_acceptor.AcceptPeer(1);
+    m_router.RequestRoute({231, 4}, &m_acceptor);
+    lost->Disconnect();
+
+    MemoryStub* next = m_acceptor.AcceptPeer(1);
+    m_router.RequestRoute({231, 4}, &m_acceptor);
+    EXPECT_EQ(next->CountSent<GDsMsgRouteQuest>(), 1);
+}
+
 TEST_F(Router, NeverForwardsToAVirtualStub) {
     Vir<kVirClient> channel;
     m_router.RequestRoute({231, 4}, nullptr, &channel);
