@@ -16,6 +16,7 @@ namespace {
 // X11 keeps positions and sizes in 16 bits.
 constexpr int kMaxExtent = 16384;
 
+bool g_disabled = false;
 const WebModule* g_module = nullptr;
 // Kept for the module, which may load much later.
 std::string g_cookieSite;
@@ -45,7 +46,7 @@ bool LoadModule() {
 }  // namespace
 
 std::unique_ptr<WebView> WebView::Create(uint64_t parent, std::function<void()> onLoaded) {
-    if (parent == 0) return nullptr;
+    if (parent == 0 || g_disabled) return nullptr;
     static const bool loaded = LoadModule();
     if (!loaded) return nullptr;
 
@@ -81,6 +82,10 @@ std::optional<std::string> WebView::Evaluate(std::string_view script) {
     };
     g_module->evaluate(m_page, GbkToUtf8(script).c_str(), take, &value);
     return value;
+}
+
+void DisableWebViews() {
+    g_disabled = true;
 }
 
 bool SetWebCookies(std::string_view site, std::string_view cookies) {

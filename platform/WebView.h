@@ -38,6 +38,9 @@ private:
     std::function<void()> m_onLoaded;
 };
 
+// From now on Create() answers null. For unattended runs, in which no browser may start.
+void DisableWebViews();
+
 // Gives the pages of one site the cookies "name=value;name=value;". They stay in memory and end with the process.
 // False when `site` is no http or https address.
 bool SetWebCookies(std::string_view site, std::string_view cookies);

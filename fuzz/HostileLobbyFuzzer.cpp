@@ -1,0 +1,9 @@
+// What hostile servers may say to a client in the lobby.
+#include "fuzz/HostileServer.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    // Never deleted: the client needs statics that are made after it, and so destroyed before it.
+    static HostileServer& server = *new HostileServer(X7::STAGE_LOBBY);
+    server.Play({reinterpret_cast<const char*>(data), size});
+    return 0;
+}
