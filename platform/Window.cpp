@@ -113,6 +113,10 @@ void Window::Minimize() {
 
 void Window::SetTextInputArea(Point position, Point size) {
     const SDL_Rect area{position.x, position.y, size.x, size.y};
+    // SDL has one such area for the process, and setting it costs a message to the input method.
+    static SDL_Rect current{};
+    if (SDL_RectEquals(&area, &current)) return;
+    current = area;
     SDL_SetTextInputRect(&area);
 }
 

@@ -1,9 +1,7 @@
 #include "client/app/CtLobbyStage.h"
 
 #include "client/app/CtClient.h"
-#include "client/dialogs/CtUIBank.h"
-#include "client/dialogs/CtUIItemBag.h"
-#include "client/dialogs/CtUIMarket.h"
+#include "client/dialogs/MoneyLabels.h"
 #include "client/model/PlayerSystem.h"
 #include "client/model/Settings.h"
 #include "client/model/TableText.h"
@@ -183,9 +181,7 @@ void CtLobbyStage::OnMainPlayerUpdate() {
 }
 
 void CtLobbyStage::OnMoneyChanged() {
-    if (CtUIBank* dialog = CtUIBank::GetCurrent()) dialog->UpdateCarriedMoney();
-    if (CtUIItemBag* bag = CtUIItemBag::GetCurrent()) bag->UpdateMoney();
-    if (CtUIMarket* window = CtUIMarket::GetCurrent()) window->UpdateMoney();
+    UpdateMoneyLabels();
 }
 
 void CtLobbyStage::OnPlayerChange(Player& player, GScElement& element) {

@@ -3,9 +3,7 @@
 #include <utility>
 
 #include "client/app/CtClient.h"
-#include "client/dialogs/CtUIBank.h"
-#include "client/dialogs/CtUIItemBag.h"
-#include "client/dialogs/CtUIMarket.h"
+#include "client/dialogs/MoneyLabels.h"
 #include "client/model/NetEntity.h"
 #include "client/model/PlayerSystem.h"
 #include "client/model/Settings.h"
@@ -189,9 +187,7 @@ void CtRegionStage::OnPlayerLeave(Player& player) {
 }
 
 void CtRegionStage::OnMoneyChanged() {
-    if (CtUIBank* dialog = CtUIBank::GetCurrent()) dialog->UpdateCarriedMoney();
-    if (CtUIItemBag* bag = CtUIItemBag::GetCurrent()) bag->UpdateMoney();
-    if (CtUIMarket* window = CtUIMarket::GetCurrent()) window->UpdateMoney();
+    UpdateMoneyLabels();
 }
 
 void CtRegionStage::OnPlayerChange(Player& player, GScElement& element) {

@@ -168,8 +168,9 @@ void CtUIMarket::ShowSettleUp(bool show) {
     m_settleUp.window->UpdateLayout();
     UIRegion& region = m_settleUp.window->GetRegion();
     const Vector2i screen = GetUISystem().GetScreenSize();
-    const float x = static_cast<float>((screen.x - region.GetWidth()) / 2) - region.GetLeftAnchor().absolute;
-    const float y = static_cast<float>((screen.y - region.GetHeight()) / 2) - region.GetTopAnchor().absolute;
+    const Vector2i corner{(screen.x - region.GetWidth()) / 2, (screen.y - region.GetHeight()) / 2};
+    const float x = static_cast<float>(corner.x) - region.GetLeftAnchor().absolute;
+    const float y = static_cast<float>(corner.y) - region.GetTopAnchor().absolute;
     region.Adjust(x, y, x, y);
 
     m_settleUp.frame->SetReceivesEvents(true);

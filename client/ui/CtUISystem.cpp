@@ -6,7 +6,10 @@
 #include "client/ui/CtUIDialog.h"
 #include "client/ui/CtUIProgress.h"
 #include "client/ui/UIListeners.h"
+#include "engine/basic/IWindow.h"
 #include "engine/basic/TreeNode.h"
+#include "engine/scene/Core.h"
+#include "engine/ui/UIInput.h"
 #include "zumi/Utility/GUtLog.h"
 
 namespace X7 {
@@ -14,6 +17,14 @@ namespace X7 {
 namespace {
 
 CtUISystem* g_pInstance = nullptr;
+
+// Has the input method show its candidates beside the line that is being typed in.
+void PlaceInputMethod(UIArea* focus) {
+    IWindow* window = gCore ? gCore->GetWindow() : nullptr;
+    if (!window || !dynamic_cast<UIInput*>(focus)) return;
+    const UIRect& line = focus->GetRegion().GetRect();
+    window->SetTextInputArea({line.left, line.top}, {line.GetWidth(), line.GetHeight()});
+}
 
 }  // namespace
 
@@ -38,6 +49,7 @@ CtUISystem* CtUISystem::GetInstance() {
 bool CtUISystem::Update() {
     CtUICommonWidgets::GetInstance().Update();
     if (CtUIRoom* room = GetUIRoom()) room->Update();
+    PlaceInputMethod(GetKeyboardFocus());
     return UI::Update();
 }
 
