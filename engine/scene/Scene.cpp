@@ -91,6 +91,8 @@ int Scene::DrawPass(IGraphics& graphics, const ITechnique* technique, bool flipC
         for (std::ptrdiff_t i = 0; i < next - layer; ++i) {
             Object* const object = (backToFront ? next - 1 - i : layer + i)->object;
             if (object) drawn += object->Draw(graphics, *technique, flipCulling);
+            // An effect's script runs inside its draw, and may have cleared the scene and the technique with it.
+            if (m_aQueue.IsEmpty()) return drawn;
         }
     }
     return drawn;

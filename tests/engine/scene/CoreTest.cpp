@@ -72,6 +72,14 @@ TEST_F(Kernel, ClearInsideATickLeavesNothingToDraw) {
     EXPECT_EQ(core.GetResource("kept", false), nullptr);
 }
 
+TEST_F(Kernel, ClearInsideADrawEndsThePass) {
+    AddProbe(scene, "a")->onDraw = {this, [&] { core.Clear(); }};
+    AddProbe(scene, "b");
+    AddProbe(scene, "c")->layer = 1;
+    EXPECT_TRUE(Step());
+    EXPECT_EQ(draws, "a");
+}
+
 TEST_F(Kernel, LoadStopsAtAFailingWindow) {
     String unknown;
     core.m_onConfigKey = {this, [&](const TreeNode& node) { unknown += node.GetName(); }};

@@ -61,7 +61,7 @@ private:
     std::thread::id m_mainThread = std::this_thread::get_id();
 };
 
-// Visible wherever the frustum reaches. It notes its draws, and runs a callback in its update.
+// Visible wherever the frustum reaches. It notes its draws, and runs callbacks in its update and its draw.
 struct Probe : X7::Object {
     X7_OBJECT_CLASS("Probe", Object)
 
@@ -76,6 +76,7 @@ struct Probe : X7::Object {
 
     int Draw(X7::IGraphics&, const X7::ITechnique& technique, bool) override {
         if (draws) *draws += GetName().View().empty() ? technique.GetName().Str() + ' ' : GetName().Str();
+        onDraw();
         return 1;
     }
 
@@ -91,6 +92,7 @@ struct Probe : X7::Object {
     const X7::ILight* light = nullptr;
     std::string* draws = nullptr;
     X7::Delegate<void()> onUpdate;
+    X7::Delegate<void()> onDraw;
 };
 
 class Kernel : public testing::Test, public GUtWeakTarget {
