@@ -9,6 +9,7 @@
 
 #include <fcntl.h>
 #include <langinfo.h>
+#include <malloc.h>
 #include <sched.h>
 #include <sys/statvfs.h>
 #include <sys/utsname.h>
@@ -76,6 +77,10 @@ DiskSpace GetCurrentDiskSpace() {
 ProcessMemory GetProcessMemory() {
     const KilobyteTable table("/proc/self/status");
     return {table.Bytes("VmRSS:"), table.Bytes("VmData:")};
+}
+
+void ReleaseFreeMemory() {
+    malloc_trim(0);
 }
 
 std::optional<CpuIdRegisters> ReadCpuId([[maybe_unused]] uint32_t leaf) {

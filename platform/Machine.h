@@ -38,6 +38,8 @@ struct ProcessMemory {
     uint64_t committed = 0;
 };
 ProcessMemory GetProcessMemory();
+// Gives the heap's free pages back to the system. It walks the heap, so it is not for every frame.
+void ReleaseFreeMemory();
 
 struct CpuIdRegisters {
     uint32_t a = 0, b = 0, c = 0, d = 0;

@@ -11,6 +11,7 @@
 #include "client/systems/item/CtItemSystem.h"
 #include "client/ui/Notices.h"
 #include "engine/basic/Clipboard.h"
+#include "platform/Machine.h"
 #include "zumi/Utility/GUtLog.h"
 
 namespace X7 {
@@ -55,6 +56,8 @@ void CtClient::_StageTranslation() {
     }
     if (m_pStage && previous) m_pStage->EnterFrom(previous.get());
     previous.reset();
+    // Both stages were alive at once, and the heap would stay that large.
+    platform::ReleaseFreeMemory();
     // Also a request that a script has made meanwhile.
     m_iNextStage = STAGE_UNSPECIFIED;
 }

@@ -57,8 +57,8 @@ void CtScript::OpenPackages() {
     OpenClientPackage(state);
     tolua_msgbox_open(state);
     RegisterMsgBoxFunction(state);
-    tolua_tables_open(state);
     tolua_match_open(state);
+    tolua_tables_open(state);
     // The very same function, so that its errors carry the other name. A rename in a package would not do that.
     GetState().Run("rawset(MatchAwardEntry, 'GetAwardMoney', MatchAwardEntry.GetAwardChrisma)");
 }
