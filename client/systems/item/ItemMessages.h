@@ -70,7 +70,7 @@ struct SITEMMSG_PACKAGESIZELIST : ItemMsg<SITEMMSG_PACKAGESIZELIST, 1> {
 
 struct SITEMMSG_ITEMLIST : ItemMsg<SITEMMSG_ITEMLIST, 2> {
     int8_t m_iServerByte = -1;
-    // Part 0 replaces the content of the bags, and the others add to it.
+    // The first one replaces the content of the bags, and the others add to it.
     uint16_t m_wPartIndex = 0;
     uint16_t m_wServerWord = 0;
     std::vector<ItemData> m_items;
