@@ -244,7 +244,8 @@ bool Object::_LoadBaseKey(const TreeNode& entry) {
     } else if (key == "Position") {
         m_bChanged |= value.GetVector3f(m_vRelativePosition);
     } else if (key == "Rotation") {
-        m_bChanged |= value.GetQuaternion(m_qRelativeRotation);
+        // Only the four numbers of a quaternion: three are no direction here.
+        if (value.IsFloat4()) m_bChanged |= value.GetQuaternion(m_qRelativeRotation);
     } else if (key == "Scale") {
         m_bChanged |= value.GetFloat(m_fRelativeScale);
     } else if (key == "RotTarget") {

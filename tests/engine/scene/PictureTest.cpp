@@ -256,7 +256,7 @@ TEST_F(Picture, TheGlareFadesWithTheCentresVisibility) {
 
 TEST_F(Picture, ASunWithOnlyAGlareStandsAtTheFarPlane) {
     LoadScene(R"(Glow = Sun { Type = directional
-                              Rotation = 0 -1 0
+                              Rotation = 0 0 -1 0
                               Color = 1 0 0 1
                               Magnification = 2
                               Foreground = white })");

@@ -124,6 +124,7 @@ TEST_F(SceneGraph, LoadsAndSavesObjects) {
             Scale = "wrong"
             Unknown = "Skipped" { Object = "Inner" }
             Debug Camera = "Eye" { Range = "wrong"
+                                   Rotation = 1 0 0
                                    Dolly = 1 2 3 }
         }
         Camera = "STAGE" { Scale = 2 }

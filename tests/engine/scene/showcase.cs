@@ -18,7 +18,7 @@ Root
 
 		Directional Light = "Sun"
 		{
-			Rotation = 0.5 1 -1
+			RotTarget = 0.5 1 -1
 			Ambient = 0.3 0.3 0.3
 			Diffuse = 0.6 0.6 0.6
 		}
