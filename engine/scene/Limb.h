@@ -18,7 +18,8 @@ public:
     IMaterial* GetMaterial() const { return m_pMaterial; }
 
     void SetName(const String& name) {
-        m_bModified |= m_strName.IsNotEmpty() && m_strName != name;
+        // Names compare without case, but a change of case is still a change to save.
+        m_bModified |= m_strName.IsNotEmpty() && m_strName.View() != name.View();
         m_strName = name;
     }
     void SetMesh(Mesh* mesh) {

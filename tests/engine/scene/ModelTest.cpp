@@ -238,11 +238,14 @@ protected:
     }
 };
 
+// A limb whose name changes only in letter case has changed too.
 TEST_F(Templates, ACopySavesOnlyItsDifferences) {
     const TreeNode config = Tree(R"(Core { Model Template = Villa { Source = "house"
                                                                     Layer = 3
                                                                     Limb = Dome { Mesh = "Roof"
-                                                                                  Material = "Gold" } } })");
+                                                                                  Material = "Gold" }
+                                                                    Limb = SIDE { Mesh = "Wall"
+                                                                                  Material = "Brick" } } })");
     core.Load(config);
     ModelTemplate& villa = *core.GetModelTemplate("Villa");
     EXPECT_EQ(villa.GetLimbs().GetCount(), 2u);
