@@ -89,6 +89,8 @@ TEST_F(SceneScript, EachObjectHasItsOwnLookAndTakesItAlong) {
            assert(room:AddObject(7, OBJECT_CHAR) == first and first:GetType() == OBJECT_GAME)
            assert(room:AddObject(13, OBJECT_GAME) == nil and room:FindNativeObject('13'))
            assert(first:GetGUID() == -1 and first:GetOffset() == 1 and not first:SetTexture('dot'))
+           local r, g, b, a = first:GetColor(1, 1, 1, 1)
+           assert(r == 0 and g == 0 and b == 0 and a == 0, 'no material, no colour')
            first:SetRes('tile') second:SetRes('tile') first:SetRes('missing')
            first:SetColor(0.5, 0, 0, 1)
            assert(first:SetTexture('dot') and not first:SetTexture('missing'))
