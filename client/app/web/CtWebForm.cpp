@@ -4,6 +4,8 @@
 
 namespace {
 
+constexpr std::string_view kEmptyPage = "about:blank";
+
 // A JavaScript string literal in which every character is escaped, so that no text can end it.
 std::string Literal(std::string_view text) {
     std::string literal = "'";
@@ -27,9 +29,9 @@ void CtWebBrowserBase::SetVisible(bool visible) {
 }
 
 bool CtWebBrowserBase::Navigate(std::string_view url) {
-    if (!m_pControl || url.empty()) return false;
-    m_pControl->Navigate(url);
-    return true;
+    if (!m_pControl) return false;
+    m_pControl->Navigate(url.empty() ? kEmptyPage : url);
+    return !url.empty();
 }
 
 std::optional<std::string> CtWebBrowserBase::WithMember(std::string_view name, const std::string& rest) {

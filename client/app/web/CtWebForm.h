@@ -22,6 +22,7 @@ public:
 
     bool HasControl() const { return m_pControl != nullptr; }
     void SetRect(const CtWebRect& rect);
+    // An empty address shows an empty page, and gives false.
     bool Navigate(std::string_view url);
 
     // These act on the page's window object, with texts as values. A name that the page lacks, or a script error,

@@ -15,7 +15,8 @@ bool CtWebFormRegistry::Open(const std::string& name, const CtWebRect& rect, std
         form = &Register(name, std::make_unique<CtWebForm>());
         form->Create(parent, rect);
     }
-    return platform::GbkToUtf16(url).size() <= kMaxUrlLength && form->Navigate(url);
+    // One that does not fit empties the page rather than leave the last one standing.
+    return form->Navigate(platform::GbkToUtf16(url).size() <= kMaxUrlLength ? url : std::string_view());
 }
 
 void CtWebFormRegistry::Show(const std::string& name) const {

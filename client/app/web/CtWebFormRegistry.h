@@ -7,7 +7,7 @@
 
 class CtWebFormRegistry {
 public:
-    // In characters. A longer address is not followed.
+    // In characters. A longer address is not followed: the form shows an empty page.
     static constexpr size_t kMaxUrlLength = 499;
 
     static CtWebFormRegistry& GetInstance();

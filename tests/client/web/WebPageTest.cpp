@@ -136,5 +136,11 @@ TEST_F(Utility, ShowsAWebPageInsideTheWindow) {
     test::ExpectRuns(lua, "Utility.CloseExplorerEx('news') Utility.CloseExplorerEx('never opened')");
     EXPECT_TRUE(runUntil([&] { return !shows(340, 240, 0x0000FF); }));
     EXPECT_EQ(form->GetScriptProperty("outcome"), "undefined blue") << "the page stays loaded";
+
+    const std::string tooLong = server.Url("127.0.0.1", "/" + std::string(500, 'a'));
+    EXPECT_FALSE(
+        CtWebFormRegistry::GetInstance().Open("news", {{0, 0}, {100, 100}}, tooLong, screen.window.GetHandle()));
+    EXPECT_TRUE(runUntil([&] { return !form->GetScriptProperty("outcome"); })) << "the old page is gone";
+    EXPECT_EQ(server.requests.back().find("/aaa"), std::string::npos);
     CtWebFormRegistry::GetInstance().Clear();
 }
