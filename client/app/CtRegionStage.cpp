@@ -49,17 +49,17 @@ NetEntity* AsPlayerEntity(ESvGameObjEntity& entity) {
 
 }  // namespace
 
-CtRegionStage::CtRegionStage()
-    : CtStage(STAGE_REGION), m_players(AddSystem<CtPlayerSystem>()), m_pSfxSystem(std::make_unique<CtSfxSystem>()) {
+CtRegionStage::CtRegionStage() : CtStage(STAGE_REGION), m_players(AddSystem<CtPlayerSystem>()) {
+    AddSystem<market::CtMarketSystem>();
     AddSystem<item::CtItemSystem>();
     AddSystem<reward::CtRewardSystem>();
     AddSystem<CtMatchSystem>(*this);
-    AddSystem<mail::CtMailSystem>();
-    AddSystem<market::CtMarketSystem>();
-    AddSystem<bank::CtBankSystem>();
     AddSystem<relation::SCtFriendSystem>();
     AddSystem<chat::SCtChatSystem>();
     AddSystem<gm::CtPetitionSystem>();
+    AddSystem<mail::CtMailSystem>();
+    AddSystem<bank::CtBankSystem>();
+    m_pSfxSystem = std::make_unique<CtSfxSystem>();
 }
 
 CtRegionStage::~CtRegionStage() = default;
