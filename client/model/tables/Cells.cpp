@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <string>
 #include <utility>
 
 #include "zumi/Utility/GUtAssert.h"
@@ -54,17 +55,20 @@ void ReadCellBool(const GUtString& cell, bool& flag) {
     if (cell == "0" || cell == "false") flag = false;
 }
 
-void ReadCellIntPair(const GUtString& cell, int32_t& first, int32_t& second) {
-    std::sscanf(cell.c_str(), "%d%*[^0-9]%d", &first, &second);
+int ReadCellIntPair(const GUtString& cell, int32_t& first, int32_t& second) {
+    return std::max(std::sscanf(cell.c_str(), "%d%*[^0-9]%d", &first, &second), 0);
 }
 
 void ReadCellIntList(const GUtString& cell, std::vector<int32_t>& numbers) {
     CheckLength(cell);
-    for (size_t start = 0; start < cell.Str().size();) {
+    std::string text = cell.Str();
+    for (size_t start = 0; start < text.size();) {
         char* end = nullptr;
-        numbers.push_back(static_cast<int32_t>(std::strtoll(cell.c_str() + start, &end, 10)));
-        if (end == cell.c_str() + start) return;
-        start = cell.Str().find_first_of(kDigits, end - cell.c_str());
+        numbers.push_back(static_cast<int32_t>(std::strtoll(text.c_str() + start, &end, 10)));
+        if (end == text.c_str() + start) return;
+        start = text.find_first_of(kDigits, end - text.c_str());
+        // Past the first number and its separators, the list ends with its line.
+        if (start != std::string::npos) text.resize(std::min(text.size(), text.find('\n', start)));
     }
 }
 
@@ -96,13 +100,14 @@ void ReadCellIpRangeList(const GUtString& cell, IpRanges& ranges) {
 }
 
 bool ReadCellDateTime(const GUtString& cell, int64_t& time) {
-    constexpr int kFieldCount = 5;
+    // A minute that is missing, and one that reads as -1, give no time.
+    constexpr int kNoMinute = -1;
     int year = 0;
     int month = 0;
     std::tm date{};
-    const int fields = std::sscanf(cell.c_str(), "%d%*c%d%*c%d%*[^0-9]%d:%d", &year, &month, &date.tm_mday,
-                                   &date.tm_hour, &date.tm_min);
-    if (fields != kFieldCount) return false;
+    date.tm_min = kNoMinute;
+    std::sscanf(cell.c_str(), "%d%*c%d%*c%d%*[^0-9]%d:%d", &year, &month, &date.tm_mday, &date.tm_hour, &date.tm_min);
+    if (date.tm_min == kNoMinute) return false;
     date.tm_year = year < 100 ? year + 100 : year - 1900;
     date.tm_mon = static_cast<int>(int64_t{month} - 1);
     date.tm_isdst = -1;

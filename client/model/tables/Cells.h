@@ -20,8 +20,9 @@ using IpRanges = std::map<int32_t, int32_t>;
 // "1", "true", "0" or "false".
 void ReadCellBool(const GUtString& cell, bool& flag);
 // "3-8", "3:8" or "3 to 8". Whatever lies between two numbers separates them, so only a first one can be negative.
-void ReadCellIntPair(const GUtString& cell, int32_t& first, int32_t& second);
-// "1,2;3". A text without digits is one 0.
+// Answers how many of the two the cell gave.
+int ReadCellIntPair(const GUtString& cell, int32_t& first, int32_t& second);
+// "1,2;3". A text without digits is one 0. Past the first number a line feed ends the list.
 void ReadCellIntList(const GUtString& cell, std::vector<int32_t>& numbers);
 
 // Two separators in a row end the list. With a separator other than ";:.-," the pieces are runs of letters and digits.

@@ -14,8 +14,8 @@ void MatchAwardEntry::ReadColumns(ColumnReader& row) {
     for (const GUtString& piece : SplitCell(items, ';')) {
         int32_t templateID = 0;
         int32_t count = 1;
-        ReadCellIntPair(piece, templateID, count);
-        if (templateID != 0) m_items[templateID] = count;
+        // Item 0 counts like any other; a piece without a number gives no item.
+        if (ReadCellIntPair(piece, templateID, count) > 0) m_items[templateID] = count;
     }
 }
 

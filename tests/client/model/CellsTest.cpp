@@ -40,7 +40,8 @@ TEST(Cells, Lists) {
     EXPECT_THAT(SplitCell("a1 b2/c", '|'), ElementsAre("a1", "b2", "c"));
 
     const std::pair<const char*, std::vector<int32_t>> cases[] = {
-        {"1,2;3", {1, 2, 3}}, {"-1,-2", {-1, 2}}, {"5;", {5}}, {"x;5", {0}}, {"", {}}};
+        {"1,2;3", {1, 2, 3}}, {"-1,-2", {-1, 2}},    {"5;", {5}},       {"x;5", {0}},     {"", {}},
+        {"1,2\n3", {1, 2}},   {"1\n2,3", {1, 2, 3}}, {"1,\n3", {1, 3}}, {"\n4,5", {4, 5}}};
     for (const auto& [cell, expected] : cases) {
         std::vector<int32_t> numbers;
         ReadCellIntList(cell, numbers);
@@ -68,6 +69,12 @@ TEST(Cells, TimesAreLocal) {
     TimeRanges ranges;
     ReadCellTimeRangeList("2009-10-01 20:30,09/10/01 20:31;99-1-1 0:0;2010-1-1 5;2011-1-1 0:0", ranges);
     EXPECT_THAT(ranges, ElementsAre(Pair(kEvening, kEvening + 60), Pair(kFarFuture, 0)));
+
+    int64_t time = 7;
+    EXPECT_FALSE(ReadCellDateTime("2009-10-01 20:-1", time));
+    EXPECT_EQ(time, 7);
+    EXPECT_TRUE(ReadCellDateTime("2009-10-01 20:-2", time));
+    EXPECT_EQ(time, kEvening - 1800 - 120);
 }
 
 class TimeWindows : public testing::Test {

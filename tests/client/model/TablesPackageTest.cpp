@@ -119,8 +119,8 @@ TEST_F(TablesPackage, ApplicationsAndLevels) {
 TEST_F(TablesPackage, AwardsAndStages) {
     WriteTable("matchaward", 12,
                {NumberedCells(1, 12, {{1, "9"}, {2, "1-1"}, {8, "5001,2;5002:1;5001:3"}}),
-                {{0, "2"}, {1, "9"}, {2, "2-3"}},
-                {{0, "3"}, {1, "7"}, {2, "1-5"}},
+                {{0, "2"}, {1, "9"}, {2, "2-3"}, {8, "0,4;7;x"}},
+                {{0, "3"}, {1, "7"}, {2, "1-5"}, {8, ";5"}},
                 {{0, "4"}, {1, "9"}, {2, "4-0"}}});
     WriteTable("matchrule", 20,
                {NumberedCells(1, 20, {{9, "9-109"}, {19, "1-5:2;oops;6-10:3;11-0:1"}}), {{0, "2"}, {1, "1"}}});
@@ -130,6 +130,7 @@ TEST_F(TablesPackage, AwardsAndStages) {
             GetAwardChrisma = 5, GetAwardGameMoney = 6, GetAwardExp = 7, GetAwardItemCount = 2, Notice = "9",
             Description = "10", ItemList = "11"})
         gives("3 5 0", awards:GetRankCount(9), awards:GetRankCount(7), awards:GetRankCount(8))
+        gives("2 0", awards:GetEntry(2):GetAwardItemCount(), awards:GetEntry(3):GetAwardItemCount())
         for _ = 1, 5 do gives("4 nil", awards:FindRankEntry(9, 1000):EntryID(), awards:FindRankEntry(7, 6)) end
 
         local rules = tables:GetMatchRuleTable()
