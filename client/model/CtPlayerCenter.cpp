@@ -77,8 +77,8 @@ void CtPlayerCenter::SetMainPlayer(const CtMainPlayer* player) {
             lobbyPlayer.SetProperty(property, player->GetProperty(property));
         }
         lobbyPlayer.SetPlayerName(player->GetPlayerName());
-        // A Pig buff does not show in the lobby.
-        lobbyPlayer.SetIcon(player->GetStoredIcon());
+        // As the region showed it, so a Pig buff comes along.
+        lobbyPlayer.SetIcon(player->GetIcon());
         lobbyPlayer.SetLobbyJob(player->getJob());
         lobbyPlayer.SetChrisma(player->GetCharisma());
         lobbyPlayer.SetVIP(player->GetVIP());
