@@ -1,6 +1,7 @@
 // What the client and the master login server say to each other.
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "zumi/distributed/GDsMsg.h"
@@ -48,9 +49,15 @@ struct SLMSG_GAMEBASE_LIST : GDsMsgT<SLMSG_GAMEBASE_LIST, kLoginGroup, 4, GDsEnc
 
         bool Fields(GDsArchive& a) { return a.Int(m_iID, 16) && a.Int(m_iValue, 32); }
     };
+    // Read, the first one alone: the client picks it and leaves the rest of the body, whole or not, unread.
     std::vector<Gamebase> m_gamebases;
 
-    bool Fields(GDsArchive& a) { return a.List(m_gamebases, 8); }
+    bool Fields(GDsArchive& a) {
+        if (!a.IsReading()) return a.List(m_gamebases, 8);
+        uint32_t count = 0;
+        return a.Int(count, 8) && a.Items(m_gamebases, std::min<uint32_t>(count, 1),
+                                          [&a](Gamebase& gamebase) { return a.Record(gamebase); });
+    }
 };
 
 struct SLMSG_CLIENT_SELECT_GAMEBASE : GDsMsgT<SLMSG_CLIENT_SELECT_GAMEBASE, kLoginGroup, 5> {

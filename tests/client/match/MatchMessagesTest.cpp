@@ -26,6 +26,17 @@ TEST(MatchMessages, AGameMessageIsRaw) {
               (Bytes{0x04, 0x0A, 2, 0xF4, 1, 3, 0, 0, 0, 7, 0, 0xFE, 0xFF, 0xFF, 0xFF, 3, 0, 'a', 'b', 0}));
 }
 
+// The key, the body's size in 20 bits, then the ID, the text "ab" and two bytes that nothing reads.
+TEST(MatchMessages, AGameMessageLeavesWhatFollowsItsTextUnread) {
+    GDsSerializableFactory factory;
+    factory.Register<SMCMSG_GAME_COMMON>();
+    const auto msg = test::FromWireBytes(Bytes{0x03, 0x0A, 64, 0, 0, 9, 3, 0, 'a', 'b', 0, 0xFF, 0xFF}, factory);
+    ASSERT_TRUE(msg);
+    const auto& common = dynamic_cast<SMCMSG_GAME_COMMON&>(*msg);
+    EXPECT_EQ(common.m_iMsgID, 9);
+    EXPECT_EQ(common.m_strText, "ab");
+}
+
 TEST(MatchMessages, OfARecordsTwoRanksTheSecondCounts) {
     constexpr uint32_t kOneAndAHalf = 0x3FC00000;
     Bytes bytes = {0x0B, 0x0A, /*count*/ 1, 0, /*ID*/ 9, 0, 0, 0, /*name*/ 2, 0, 'A', 0};

@@ -5,6 +5,7 @@
 #include "client/model/PlayerSystem.h"
 #include "client/systems/player/PlayerMessages.h"
 #include "serverframework/ESvCtClient.h"
+#include "tests/support/MemoryStub.h"
 #include "tests/support/ScriptChecks.h"
 
 int tolua_player_open(lua_State* state);
@@ -263,6 +264,29 @@ TEST_F(Players, TheLobbyPlayerTakesTheGamebasesDataAndThenTheRegions) {
                          player.IsVIP(), player.GetBankGameMoney()),
               std::tuple("Alice II", 500, 5, 6, false, 16));
     EXPECT_EQ(lobby.events.back(), "update");
+}
+
+// A gamebase may send more than the block; the client reads the block and leaves the rest.
+TEST(PlayerData, LeavesWhatFollowsTheBlockUnread) {
+    SPRMSG_PLAYER_DATA msg;
+    msg.m_data = {2, "A", 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19};
+    std::vector<uint8_t> bytes = test::WireBytes(msg);
+    // After the key, the block's size in 20 bits: 32, then the name in 32, three times 16 and fourteen times 32.
+    ASSERT_EQ((std::vector<uint8_t>(bytes.begin() + 2, bytes.begin() + 5)), (std::vector<uint8_t>{0x30, 0x02, 0}));
+    bytes[2] = 0x40;
+    bytes.insert(bytes.end(), {0xFF, 0xFF});
+
+    GDsSerializableFactory factory;
+    factory.Register<SPRMSG_PLAYER_DATA>();
+    const auto read = test::FromWireBytes(bytes, factory);
+    ASSERT_TRUE(read);
+    const PlayerDataBlock& data = dynamic_cast<SPRMSG_PLAYER_DATA&>(*read).m_data;
+    EXPECT_EQ(std::tuple(data.m_iPlayerID, data.m_strName, data.m_iLevel, data.m_iAccountID),
+              std::tuple(2, GUtString("A"), 3, 19));
+
+    bytes[2] = 0x20;
+    bytes.resize(bytes.size() - 4);
+    EXPECT_FALSE(test::FromWireBytes(bytes, factory)) << "the account ID cut";
 }
 
 }  // namespace
