@@ -48,7 +48,10 @@ bool CtUILogin::Initialize() {
     bind.OnFocus(m_pAccount, &CtUILogin::OnInputFocus);
     bind.OnKey(m_pPassword, &CtUILogin::OnPasswordKey);
     bind.OnFocus(m_pPassword, &CtUILogin::OnInputFocus);
-    for (UICheckbox* box : m_aLineBoxes) bind.OnKey(box, &CtUILogin::OnLineCheckbox);
+    // A lone box keeps whatever the script gave it.
+    if (m_aLineBoxes[0] && m_aLineBoxes[1]) {
+        for (UICheckbox* box : m_aLineBoxes) bind.OnKey(box, &CtUILogin::OnLineCheckbox);
+    }
     m_pPassword->SetMasked(true);
     m_pAccount->SetKeyboardFocus();
 

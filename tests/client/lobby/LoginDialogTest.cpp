@@ -113,6 +113,23 @@ TEST_F(LoginDialog, AnUnknownLineIsTheFirstAndAClickNeverClearsBoth) {
     EXPECT_EQ(m_ui.GetUILogin()->GetStore().GetLineID(), 1);
 }
 
+TEST_F(LoginDialog, ALoneLineBoxIsLeftToTheScript) {
+    {
+        CtLoadUsers store;
+        store.Initialize();
+        store.SetLineID(1);
+    }
+    ASSERT_TRUE(m_ui.LoadLayout("ui/login"));
+    Get("Zirozez").Destroy();
+    Lua("heard, ui = 0, { KeyListener = function() heard = heard + 1 return true end }");
+    m_ui.BindLuaListeners(m_pScript.get());
+    m_ui.ActionListener(&Get("Varave"), "key");
+    ASSERT_TRUE(m_ui.CreateUILogin() && m_ui.GetUILogin()->IsReady());
+    m_input.Click(Get("Varave"));
+    Lua("assert(heard == 2, heard)");
+    EXPECT_EQ(m_ui.GetUILogin()->GetStore().GetLineID(), 1);
+}
+
 TEST_F(LoginDialog, WithoutItsListItReportsAndDoesNothing) {
     ASSERT_TRUE(m_ui.LoadLayout("ui/login"));
     Get("Accounts Ctrl").Destroy();
