@@ -3,7 +3,9 @@
 #include "zumi/math/GMhMatrix.h"
 
 float GMhVector2::SignedAngle(const GMhVector2& other) const {
-    return PerpDot(other) < 0 ? -Angle(other) : Angle(other);
+    // Unlike Angle(), this one does not test for a zero vector.
+    const float angle = GMhAcos(Dot(other) / (Length() * other.Length()));
+    return PerpDot(other) < 0 ? -angle : angle;
 }
 
 float GMhVector3::SignedAngle(const GMhVector3& other, const GMhVector3& reference) const {

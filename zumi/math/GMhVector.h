@@ -41,7 +41,7 @@ struct GMhVector2 : GMhVectorBase<GMhVector2, 2> {
     void Set(float newX, float newY) { *this = {newX, newY}; }
 
     float PerpDot(const GMhVector2& other) const { return x * other.y - y * other.x; }
-    // Positive when `other` lies counter-clockwise.
+    // Positive when `other` lies counter-clockwise. Undefined with a zero vector.
     float SignedAngle(const GMhVector2& other) const;
     float SignedAngleDeg(const GMhVector2& other) const { return GMhRadToDeg(SignedAngle(other)); }
 };

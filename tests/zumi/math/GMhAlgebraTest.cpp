@@ -35,6 +35,8 @@ TEST(GMhVector, LengthsAndAngles) {
     EXPECT_EQ(v, GMhVector3(0, 0.6f, 0.8f));
     EXPECT_NE(GMhVector2(1, 2), GMhVector2(1, std::nextafter(2.0f, 3.0f)));
     EXPECT_EQ(GMhVector2().Angle({1, 0}), 0);
+    // The signed angle has no such test.
+    EXPECT_TRUE(std::isnan(GMhVector2().SignedAngle({1, 0})));
     EXPECT_FLOAT_EQ(GMhVector2(1, 0).SignedAngle({0, -1}), -kQuarterTurn);
     EXPECT_FLOAT_EQ(kX.SignedAngleDeg(kY, -kZ), -90);
 
