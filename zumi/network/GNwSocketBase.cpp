@@ -142,8 +142,8 @@ int _GNwSocketBase::ReceiveStream(int maxPackets) {
     return GNW_OK;
 }
 
-void _GNwSocketBase::Deliver(GNwPacket& packet) {
-    m_counters.received.Count(packet);
+void _GNwSocketBase::Deliver(GNwPacket& packet, bool counted) {
+    if (counted) m_counters.received.Count(packet);
     GNwReceiveChannel& channel = *m_receiveChannels[packet.PacketType()];
     // Nobody takes system packets out, so a peer could pile them up without end.
     if (packet.PacketType() == PT_SYSTEM_PACKET && channel.GetPacketCount() >= kLongQueue) return;

@@ -110,8 +110,8 @@ protected:
     virtual void OnSendWhileUnconnected() {}
 
     int ReceiveStream(int maxPackets);
-    // For a deciphered packet of a type that has a channel.
-    void Deliver(GNwPacket& packet);
+    // For a deciphered packet of a type that has a channel. An uncounted one is left out of the received traffic.
+    void Deliver(GNwPacket& packet, bool counted = true);
 
     void BeginConnect(float timeoutSeconds, bool logFailure);
     bool IsConnectOverdue() const { return m_fConnectTimeout > 0 && m_connectTimer.GetElapsed() >= m_fConnectTimeout; }

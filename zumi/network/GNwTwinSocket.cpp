@@ -164,9 +164,11 @@ void GNwTwinSocket::TakeDatagramPacket(std::span<uint8_t> datagram) {
     const int gap = m_udpCodec.GetLastAccepted() - previous;
     if (gap > 0 && gap < GNwPacket::kSequenceCount / 2) m_counters.udpLost += gap - 1;
 
-    if (packet.PacketType() >= PT_SYSTEM_PACKET) return;
-    ++m_counters.udpReceived;
-    Deliver(packet);
+    if (packet.PacketType() >= kTypeCount) return;
+    // A system packet that comes this way is kept, but not counted.
+    const bool counted = packet.PacketType() != PT_SYSTEM_PACKET;
+    if (counted) ++m_counters.udpReceived;
+    Deliver(packet, counted);
 }
 
 void GNwTwinSocket::OnKeepAlive(uint32_t key, const GNwSockAddr& source) {

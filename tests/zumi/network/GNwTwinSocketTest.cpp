@@ -116,6 +116,21 @@ TEST(TwinSocket, StrangersAndWrongSizesChangeNothing) {
     EXPECT_EQ(NextDatagram(moved, source), Words({client.key}));
 }
 
+TEST(TwinSocket, ASystemPacketByDatagramWaitsUncounted) {
+    const GNwTwinSocket::Handle listener = test::ListeningTwin();
+    RawTwinClient client(*listener);
+    const GNwTwinSocket::Handle server = client.Register(*listener);
+    client.SendDatagram(test::Sealed(client.udpCodec, MakePacket({6}, PT_SYSTEM_PACKET)));
+    client.SendDatagram(test::Sealed(client.udpCodec, MakePacket({7}, PT_ACK)));
+    client.SendDatagram(test::Sealed(client.udpCodec, MakePacket({4}, PT_NOT_GUARANTEED)));
+    EXPECT_EQ(NextBody(*server), Bytes{4});
+
+    // Nobody takes it out, but it has its place in the queue; the acknowledgement has none.
+    EXPECT_EQ(server->GetReceiveQueueCount(), 1);
+    EXPECT_EQ(server->GetCounters().received.packets, 1);
+    EXPECT_EQ(server->GetCounters().udpReceived, 1);
+}
+
 TEST(TwinSocket, Connection3001IsRefused) {
     std::vector<platform::Socket> spare(GNwTwinSocket::kMaxConnections + 10);
     for (platform::Socket& socket : spare) socket = platform::Socket(Kind::Stream, false);
