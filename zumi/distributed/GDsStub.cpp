@@ -1,8 +1,10 @@
 #include "zumi/distributed/GDsStub.h"
 
+#include <optional>
 #include <utility>
 
 #include "zumi/Utility/GUtLog.h"
+#include "zumi/Utility/GUtMemoryStream.h"
 #include "zumi/distributed/GDsRouterSystem.h"
 #include "zumi/distributed/GDsStubManager.h"
 #include "zumi/distributed/GDsSystemMsgs.h"
@@ -17,6 +19,20 @@ constexpr float kOpenLinkSeconds = 30;
 bool IsForApplication(int id) {
     if (id < ID_OF_GDsMsgStubConnected || id > ID_OF_GDsMsgVirStubAcceptConnect) return true;
     return id == ID_OF_GDsMsgNetErrorMsg || id == ID_OF_GDsMsgRouteMsg;
+}
+
+// The hand-shake knows its messages by ID, whatever their type. One of another class is read again from its body.
+template <class HandShakeMsg>
+std::optional<HandShakeMsg> ReadAs(GDsMsg& msg) {
+    if (const auto* same = dynamic_cast<const HandShakeMsg*>(&msg)) return *same;
+    GUtMemoryStream body(GDS_MAXIMUM_MSG_DATA_SIZE);
+    body.SetTypeInfo(true);
+    if (!msg.SerializeTo(body) || body.HasError()) return std::nullopt;
+    GUtMemoryStream received(body.GetBytes());
+    received.SetTypeInfo(true);
+    HandShakeMsg read;
+    if (!read.SerializeFrom(received) || received.HasError()) return std::nullopt;
+    return read;
 }
 
 }  // namespace
@@ -172,13 +188,13 @@ void GDsStub::RunHandShake() {
     // Each side takes the other's half alone, or a connecting peer could skip the check and choose its inner ID.
     const std::unique_ptr<GDsMsg> msg = PopRecvMsg();
     const bool accepting = m_pManager->GetManagerType() == GDsStubManager::GDS_SM_TYPE_ACCEPTOR;
-    if (const auto* checking = dynamic_cast<GDsMsgStubConnectChecking*>(msg.get()); checking && accepting) {
-        OnChecking(*checking);
-    } else if (const auto* setting = dynamic_cast<GDsMsgStubConnectSetting*>(msg.get()); setting && !accepting) {
-        OnSetting(*setting);
-    } else {
-        Disconnect();
+    const int id = msg->GetID();
+    if (accepting && id == ID_OF_GDsMsgStubConnectChecking) {
+        if (const auto checking = ReadAs<GDsMsgStubConnectChecking>(*msg)) return OnChecking(*checking);
+    } else if (!accepting && id == ID_OF_GDsMsgStubConnectSetting) {
+        if (const auto setting = ReadAs<GDsMsgStubConnectSetting>(*msg)) return OnSetting(*setting);
     }
+    Disconnect();
 }
 
 void GDsStub::OnChecking(const GDsMsgStubConnectChecking& checking) {

@@ -15,6 +15,27 @@ using test::NoteMsg;
 
 constexpr int kType = 7;
 
+// Another system's messages under the hand-shake's IDs, with the same fields.
+struct OtherChecking : GDsMsgT<OtherChecking, 5, ID_OF_GDsMsgStubConnectChecking> {
+    int32_t m_iStubType = 0;
+    int32_t m_iConnectionType = 0;
+    int32_t m_iStubRegID = 0;
+
+    bool Fields(GDsArchive& a) {
+        return a.Int(m_iStubType, GDS_STUB_TYPE_LEN) && a.Int(m_iConnectionType, 8) &&
+               a.Int(m_iStubRegID, GDS_MAX_STUB_REG_ID_LEN);
+    }
+};
+
+struct OtherSetting : GDsMsgT<OtherSetting, 5, ID_OF_GDsMsgStubConnectSetting, GDsEncoding::Typed> {
+    int32_t m_iStubType = 0;
+    GUtIntTypeIntID m_innerID;
+
+    bool Fields(GDsArchive& a) {
+        return a.Int(m_iStubType, GDS_STUB_TYPE_LEN) && a.Int(m_innerID.m_iType, 32) && a.Int(m_innerID.m_iID, 32);
+    }
+};
+
 class SteppedStub : public testing::Test {
 protected:
     void SetUp() override { m_app.RegisterStubManager(&m_acceptor); }
@@ -130,6 +151,45 @@ TEST_F(SteppedStub, AConnectorKeepsAskingAndTakesNoCheck) {
     connector.Update(1, 0);
     EXPECT_FALSE(stub);
     EXPECT_EQ(m_app.m_iConnects, 0);
+}
+
+TEST_F(SteppedStub, TheHandShakeKnowsItsMessagesByIDAlone) {
+    OtherChecking checking;
+    checking.m_iStubType = 9;
+    const GUtWeak<MemoryStub> accepted = m_acceptor.Accept();
+    accepted->Feed(checking);
+    Pass();
+    ASSERT_TRUE(accepted);
+    EXPECT_EQ(accepted->StubState(), GDS_SERVICE_CONNECTED);
+    EXPECT_EQ(accepted->PeerStubType(), 9);
+
+    GDsConnectorStdStubManagerT<test::MemoryStubT<8>> connector(nullptr, &m_app);
+    const auto connect = [&](const auto& answer) {
+        const GUtWeak<MemoryStub> stub = connector.CreateStub();
+        stub->SetConnectInfo({}, {}, 1200, true);
+        stub->Connect();
+        connector.Update(1, 0);
+        stub->Feed(answer);
+        connector.Update(1, 0);
+        return stub;
+    };
+    OtherSetting setting;
+    setting.m_iStubType = 6;
+    setting.m_innerID = {6, 40};
+    const GUtWeak<MemoryStub> connected = connect(setting);
+    ASSERT_TRUE(connected);
+    EXPECT_EQ(connected->StubState(), GDS_SERVICE_CONNECTED);
+    EXPECT_EQ(connected->StubInnerID(), (GUtIntTypeIntID{6, 40}));
+    EXPECT_EQ(connected->PeerStubType(), 6);
+    EXPECT_EQ(m_app.m_iConnects, 2);
+
+    // Each side still takes only the other's half.
+    EXPECT_FALSE(connect(checking));
+    const GUtWeak<MemoryStub> refused = m_acceptor.Accept();
+    refused->Feed(setting);
+    Pass();
+    EXPECT_FALSE(refused);
+    EXPECT_EQ(m_app.m_iConnects, 2);
 }
 
 TEST_F(SteppedStub, TheFirstHolderOfAnIDKeepsItAndItsRoute) {
