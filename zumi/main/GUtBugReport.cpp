@@ -79,8 +79,10 @@ GUtBugReportContent Describe(const platform::CrashFault& fault, std::span<const 
     content.description.Format("Illegal memory %s at address 0x%" PRIX64, fault.isWrite ? "write" : "read",
                                fault.address);
     const std::vector<platform::Symbol> symbols = platform::LookUpSymbols(frames);
-    if (!symbols.empty()) content.symbol = symbols.front();
-    for (const platform::Symbol& symbol : symbols) {
+    if (symbols.empty()) return content;
+    // The faulting place is the symbol; the stack begins with its caller.
+    content.symbol = symbols.front();
+    for (const platform::Symbol& symbol : std::span(symbols).subspan(1)) {
         std::string line = "    " + symbol.name;
         if (!symbol.file.empty()) line += "   (File: " + symbol.file + "  line: " + symbol.line + ')';
         line += "\r\n";

@@ -124,6 +124,10 @@ TEST_F(Main, ACrashLeavesAReportThatCanBeShownLater) {
                              "Symbol: (anonymous namespace)::WriteToAddressZero()", "Ver: 1.1.10.0"}) {
         EXPECT_THAT(log.Text(), HasSubstr(text));
     }
+    // The stack begins with the caller: the faulting function stands under "Symbol:" alone.
+    EXPECT_THAT(log.Text(),
+                HasSubstr("Call Stacks:\r\n    Main_ACrashLeavesAReportThatCanBeShownLater_Test::TestBody()::"));
+    EXPECT_EQ(log.Text().find("WriteToAddressZero"), log.Text().rfind("WriteToAddressZero"));
 
     const std::string whole = platform::ReadFile(FileEndingIn(".er")).value();
     platform::WriteFile("cut", whole.substr(0, whole.size() / 2));
