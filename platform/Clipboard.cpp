@@ -4,25 +4,18 @@
 
 #include <SDL.h>
 
-#include "platform/MessageBox.h"
+#include "platform/Display.h"
 #include "platform/Text.h"
 
 namespace platform {
-namespace {
 
 // The connection to the display stays open afterwards: on X11 the copied text lives in this process.
-bool OpenClipboard() {
-    return SDL_WasInit(SDL_INIT_VIDEO) || (HasDisplay() && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0);
-}
-
-}  // namespace
-
 bool SetClipboardText(std::string_view text) {
-    return OpenClipboard() && SDL_SetClipboardText(GbkToUtf8(text).c_str()) == 0;
+    return ConnectDisplay() && SDL_SetClipboardText(GbkToUtf8(text).c_str()) == 0;
 }
 
 std::optional<std::string> GetClipboardText() {
-    if (!OpenClipboard()) return std::nullopt;
+    if (!ConnectDisplay()) return std::nullopt;
     const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), SDL_free);
     if (!text || *text == '\0') return std::nullopt;
     return Utf8ToGbk(text.get());

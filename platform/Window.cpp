@@ -3,7 +3,7 @@
 #include <SDL.h>
 #include <SDL_syswm.h>
 
-#include "platform/MessageBox.h"
+#include "platform/Display.h"
 #include "platform/Text.h"
 
 namespace platform {
@@ -34,12 +34,7 @@ bool OpenDisplay() {
     SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
     // Web pages are embedded as X11 child windows.
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
-    if (SDL_WasInit(SDL_INIT_VIDEO)) return true;
-    if (!HasDisplay()) {
-        SDL_SetError("there is no display");
-        return false;
-    }
-    return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    return ConnectDisplay();
 }
 
 SDL_Window* CreateNativeWindow(const Window::Options& options, int samples) {

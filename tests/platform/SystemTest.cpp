@@ -1,3 +1,5 @@
+#include <cstdlib>
+
 #include <gtest/gtest.h>
 
 #include "platform/Clipboard.h"
@@ -41,8 +43,11 @@ TEST(Clock, AManualClockMovesOnlyWhenTold) {
     EXPECT_GE(Now(), last);
 }
 
-TEST(Clipboard, CarriesChineseText) {
+TEST(Clipboard, CarriesChineseTextAndStaysWithItsProcess) {
     test::RequireDisplay();
     ASSERT_TRUE(SetClipboardText("消息"_gbk));
+    EXPECT_EQ(GetClipboardText(), "消息"_gbk);
+    // A forked child shares the connection to the display, which only its parent may use.
+    EXPECT_EXIT(std::_Exit(SetClipboardText("lost") ? 1 : 0), testing::ExitedWithCode(0), "");
     EXPECT_EQ(GetClipboardText(), "消息"_gbk);
 }
