@@ -11,6 +11,7 @@
 #include "platform/MessageBox.h"
 #include "platform/Process.h"
 #include "platform/Text.h"
+#include "zumi/Utility/GUtAssert.h"
 #include "zumi/Utility/GUtLog.h"
 
 namespace test {
@@ -49,6 +50,8 @@ Sandbox::Sandbox() : m_previous(fs::current_path()), m_folder(fs::temp_directory
     if (!mkdtemp(m_folder.data())) Fail("cannot create a temporary folder");
     fs::current_path(m_folder);
     debug_out.CloseFiles();
+    // A crash report would take an earlier test's assertion for its own.
+    GUtClearLastAssertion();
 
     for (const char* name : {"XDG_DATA_HOME", "XDG_RUNTIME_DIR"}) setenv(name, m_folder.c_str(), true);
     setenv("TEZRO_INSTANCE", fs::path(m_folder).filename().c_str(), true);

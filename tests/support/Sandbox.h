@@ -7,7 +7,8 @@
 namespace test {
 
 // Makes a fresh temporary folder the current directory and the user's data folder, and removes it afterwards. It also
-// hides the display, silences the sound device and turns message boxes off. Every test runs inside one.
+// hides the display, silences the sound device, turns message boxes off and forgets the latest assertion. Every test
+// runs inside one.
 class Sandbox {
 public:
     Sandbox();

@@ -29,6 +29,11 @@ const char* GUtGetLastAssertion() {
     return g_lastAssertion;
 }
 
+void GUtClearLastAssertion() {
+    const std::lock_guard lock(g_lastAssertionMutex);
+    g_lastAssertion[0] = '\0';
+}
+
 void GUtAssertWithBox(const char* expression) {
     debug_out.DisplayMsg(kShowBox, "Assertion Info.", "\"%s\"", expression);
     GUtAssert(expression);

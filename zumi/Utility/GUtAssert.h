@@ -5,6 +5,8 @@ void GUtAssert(const char* expression);
 
 // The line of the latest assertion, or "". The bug report keeps it.
 const char* GUtGetLastAssertion();
+// Makes the latest assertion "" again, for a fresh start in the same process.
+void GUtClearLastAssertion();
 
 // Reports `expression` unless the condition holds, and returns the condition: `if (!GUtCheck(p, "pEntry")) return;`
 template <class Condition>
