@@ -17,23 +17,15 @@ constexpr int kType = 7;
 
 // Another system's messages under the hand-shake's IDs, with the same fields.
 struct OtherChecking : GDsMsgT<OtherChecking, 5, ID_OF_GDsMsgStubConnectChecking> {
-    int32_t m_iStubType = 0;
-    int32_t m_iConnectionType = 0;
-    int32_t m_iStubRegID = 0;
+    GDsMsgStubConnectChecking m_fields;
 
-    bool Fields(GDsArchive& a) {
-        return a.Int(m_iStubType, GDS_STUB_TYPE_LEN) && a.Int(m_iConnectionType, 8) &&
-               a.Int(m_iStubRegID, GDS_MAX_STUB_REG_ID_LEN);
-    }
+    bool Fields(GDsArchive& a) { return m_fields.Fields(a); }
 };
 
 struct OtherSetting : GDsMsgT<OtherSetting, 5, ID_OF_GDsMsgStubConnectSetting, GDsEncoding::Typed> {
-    int32_t m_iStubType = 0;
-    GUtIntTypeIntID m_innerID;
+    GDsMsgStubConnectSetting m_fields;
 
-    bool Fields(GDsArchive& a) {
-        return a.Int(m_iStubType, GDS_STUB_TYPE_LEN) && a.Int(m_innerID.m_iType, 32) && a.Int(m_innerID.m_iID, 32);
-    }
+    bool Fields(GDsArchive& a) { return m_fields.Fields(a); }
 };
 
 class SteppedStub : public testing::Test {
@@ -155,7 +147,7 @@ TEST_F(SteppedStub, AConnectorKeepsAskingAndTakesNoCheck) {
 
 TEST_F(SteppedStub, TheHandShakeKnowsItsMessagesByIDAlone) {
     OtherChecking checking;
-    checking.m_iStubType = 9;
+    checking.m_fields.m_iStubType = 9;
     const GUtWeak<MemoryStub> accepted = m_acceptor.Accept();
     accepted->Feed(checking);
     Pass();
@@ -174,8 +166,8 @@ TEST_F(SteppedStub, TheHandShakeKnowsItsMessagesByIDAlone) {
         return stub;
     };
     OtherSetting setting;
-    setting.m_iStubType = 6;
-    setting.m_innerID = {6, 40};
+    setting.m_fields.m_iStubType = 6;
+    setting.m_fields.m_innerID = {6, 40};
     const GUtWeak<MemoryStub> connected = connect(setting);
     ASSERT_TRUE(connected);
     EXPECT_EQ(connected->StubState(), GDS_SERVICE_CONNECTED);
