@@ -2,9 +2,15 @@
 
 #include "zumi/Utility/GUtAssert.h"
 
+GScConnectedSyncObj::~GScConnectedSyncObj() {
+    for (int message = 0; message < GScBase::TOTAL_STREAMING_MESSAGE; ++message)
+        SetMarks(static_cast<GScBase::StreamingMsg>(message), {});
+}
+
 void GScConnectedSyncObj::Reset(GScSyncBase& object, bool reinitialise) {
     GScConnectedSyncBase::Reset(object, reinitialise);
-    m_marks = {};
+    for (int message = 0; message < GScBase::TOTAL_STREAMING_MESSAGE; ++message)
+        SetMarks(static_cast<GScBase::StreamingMsg>(message), {});
     m_bUpdateChanged = false;
     m_bActive = m_bSentActive = true;
     m_iDownloadLevel = GScSyncObj::kDefaultDownloadLevel;

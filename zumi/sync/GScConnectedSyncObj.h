@@ -20,7 +20,13 @@ private:
 
 class GScConnectedSyncObj final : public GScConnectedSyncBase {
 public:
-    explicit GScConnectedSyncObj(GScSyncObj& object) { Reset(object, true); }
+    // For each message, how many views of one registry are pending for it.
+    using PendingCounts = std::array<int, GScBase::TOTAL_STREAMING_MESSAGE>;
+
+    explicit GScConnectedSyncObj(GScSyncObj& object, PendingCounts* counts = nullptr) : m_pPendingCounts(counts) {
+        Reset(object, true);
+    }
+    ~GScConnectedSyncObj() override;
 
     void Reset(GScSyncBase& object, bool reinitialise) override;
     GScSyncObj* GetSyncObj() const { return static_cast<GScSyncObj*>(GetSyncBase()); }
@@ -45,8 +51,8 @@ public:
     // Pending asks that message to carry the object; undo says that the present send loop has carried it.
     bool IsPending(GScBase::StreamingMsg message) const { return m_marks[message].pending; }
     bool IsUndo(GScBase::StreamingMsg message) const { return m_marks[message].undo; }
-    void SetPending(GScBase::StreamingMsg message) { m_marks[message] = {.pending = true}; }
-    void SetSent(GScBase::StreamingMsg message, bool undo) { m_marks[message] = {.undo = undo}; }
+    void SetPending(GScBase::StreamingMsg message) { SetMarks(message, {.pending = true}); }
+    void SetSent(GScBase::StreamingMsg message, bool undo) { SetMarks(message, {.undo = undo}); }
     void ClearUndo(GScBase::StreamingMsg message) { m_marks[message].undo = false; }
 
     // After a failed send: every element and the active flag will be sent again.
@@ -61,6 +67,12 @@ private:
         bool undo = false;
     };
 
+    void SetMarks(GScBase::StreamingMsg message, Marks marks) {
+        if (m_pPendingCounts) (*m_pPendingCounts)[message] += int{marks.pending} - int{m_marks[message].pending};
+        m_marks[message] = marks;
+    }
+
+    PendingCounts* m_pPendingCounts;
     std::array<Marks, GScBase::TOTAL_STREAMING_MESSAGE> m_marks;
     bool m_bUpdateChanged = false;
     bool m_bActive = true;

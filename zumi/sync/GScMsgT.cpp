@@ -15,34 +15,68 @@ void ReportFailedRead(const char* text) {
 }  // namespace
 
 template <int iMaxSize>
+struct GScMsgT<iMaxSize>::Batch {
+    GUtMemoryStream& stream;
+    GScSyncStub& syncStub;
+    int count = 0;
+};
+
+template <int iMaxSize>
 void GScMsgT<iMaxSize>::SetCursor(GScObjectViews& views) {
     m_pViews = &views;
     m_iCursor = INT32_MIN;
+    m_retries.clear();
 }
 
 template <int iMaxSize>
 bool GScMsgT<iMaxSize>::Serialize(GScSyncStub& syncStub) {
     m_bSendComplete = true;
-    if (!GUtCheck(m_pViews, "pConedSyncObjMap")) return false;
+    if (!GUtCheck(m_pViews, "pConedSyncObjMap") || !_AnyPending(*m_pViews)) return false;
 
-    GUtMemoryStream& stream = *this->GetWriteStream();
-    const GScFieldPatch countField(stream, kCountBits);
-    int count = 0;
-    for (auto next = m_pViews->lower_bound(m_iCursor); next != m_pViews->end(); ++next) {
-        const Outcome outcome = count < kMaxObjects ? WriteBlock(stream, next->second, syncStub) : Outcome::NoRoom;
-        if (outcome == Outcome::Written) ++count;
-        if (outcome != Outcome::NoRoom) continue;
-        if (count > 0) {
-            m_iCursor = next->first;
+    Batch batch{*this->GetWriteStream(), syncStub};
+    const GScFieldPatch countField(batch.stream, kCountBits);
+    m_laterRetries.clear();
+    size_t retry = 0;
+    for (; retry < m_retries.size(); ++retry) {
+        GScConnectedSyncObj* view = m_pViews->Find(m_retries[retry]);
+        if (view && !Visit(batch, *view)) break;
+    }
+    if (retry < m_retries.size()) {
+        m_bSendComplete = false;
+        m_laterRetries.insert(m_laterRetries.end(), m_retries.begin() + retry, m_retries.end());
+    } else {
+        // By index, so that a view dropped on the way cannot derail the walk.
+        for (size_t next = m_pViews->LowerBound(m_iCursor) - m_pViews->begin(); next < m_pViews->size(); ++next) {
+            const GScObjectViews::Entry& entry = *(m_pViews->begin() + next);
+            if (Visit(batch, *entry.view)) continue;
+            m_iCursor = entry.id;
             m_bSendComplete = false;
             break;
         }
-        debug_out.Warning("GScMsgT<iMaxSize>::Serialize", "SyncObj %x is too large for any message, passed over",
-                          next->first);
     }
-    if (count > 0) return countField.Fill(count);
+    m_retries.swap(m_laterRetries);
+
+    if (batch.count > 0) return countField.Fill(batch.count);
     countField.Discard();
     return false;
+}
+
+template <int iMaxSize>
+bool GScMsgT<iMaxSize>::Visit(Batch& batch, GScConnectedSyncObj& view) {
+    if (batch.count == kMaxObjects) return false;
+    switch (WriteBlock(batch.stream, view, batch.syncStub)) {
+        case Outcome::Written: ++batch.count; return true;
+        case Outcome::Passed: return true;
+        case Outcome::WriteFailed: break;
+        case Outcome::NoRoom:
+            if (batch.count > 0) return false;
+            debug_out.Warning("GScMsgT<iMaxSize>::Serialize", "SyncObj %x is too large for any message, passed over",
+                              view.SyncTypeID());
+            break;
+    }
+    // A fresh batch may have room for it.
+    m_laterRetries.push_back(view.SyncTypeID());
+    return true;
 }
 
 template <int iMaxSize>
@@ -63,7 +97,7 @@ auto GScMsgT<iMaxSize>::WriteBlock(GUtMemoryStream& stream, GScConnectedSyncObj&
     const GScFieldPatch lengthField(stream, MsgBufLen());
     if (!_SerializeTo(stream, view, *object, syncStub)) {
         lengthField.Discard();
-        return Outcome::Passed;
+        return Outcome::WriteFailed;
     }
     lengthField.Fill(lengthField.BitsSinceStart());
     m_carried.push_back(view.SyncTypeID());
@@ -112,16 +146,16 @@ void GScMsgT<iMaxSize>::UndoSerializeTo(GScSyncStub& syncStub) {
     const GUtIntTypeIntID& peer = syncStub.GetStubIdentity();
     debug_out.Warning("GScMsgT<CUSTOM_MSG, iMsgID>::UndoSerializeTo() warning!",
                       "Undo serialize(SyncStub=type:%d,id:%d)", peer.m_iType, peer.m_iID);
-    for (auto& [id, view] : syncStub.GetObjectViews()) {
-        if (view.IsUndo(StreamingMsgIndex())) _UndoSerializeTo(view);
+    for (const auto& [id, view] : syncStub.GetObjectViews()) {
+        if (view->IsUndo(StreamingMsgIndex())) _UndoSerializeTo(*view);
     }
 }
 
 template <int iMaxSize>
 void GScMsgT<iMaxSize>::ClearUndoMarks(GScSyncStub& syncStub) {
-    GScObjectViews& views = syncStub.GetObjectViews();
+    const GScObjectViews& views = syncStub.GetObjectViews();
     for (const int32_t id : m_carried) {
-        if (const auto found = views.find(id); found != views.end()) found->second.ClearUndo(StreamingMsgIndex());
+        if (GScConnectedSyncObj* view = views.Find(id)) view->ClearUndo(StreamingMsgIndex());
     }
     m_carried.clear();
 }

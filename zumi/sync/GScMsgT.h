@@ -2,18 +2,14 @@
 // its own length, so that a receiver can pass over one that it cannot apply.
 #pragma once
 
-#include <map>
-#include <memory>
+#include <vector>
 
 #include "zumi/distributed/GDsStreamMsg.h"
-#include "zumi/sync/GScConnectedSyncObj.h"
+#include "zumi/sync/GScObjectViews.h"
 
 class GDsStub;
 class GScSyncStub;
 class GScSyncSystem;
-
-// By SyncTypeID.
-using GScObjectViews = std::map<int32_t, GScConnectedSyncObj>;
 
 template <int iMaxSize>
 class GScMsgT : public GDsStreamMsgT<iMaxSize> {
@@ -42,6 +38,8 @@ public:
 
 protected:
     virtual bool _IsPending(const GScConnectedSyncObj& /*view*/) const { return true; }
+    // False when no view can be pending, so that the walk may be left out.
+    virtual bool _AnyPending(const GScObjectViews& /*views*/) const { return true; }
     // Whether the object has anything to send.
     virtual bool _ProcessBeforeSerializeTo(GScConnectedSyncObj& view, const GScSyncStub& syncStub,
                                            const GScSyncObj& object) = 0;
@@ -52,16 +50,22 @@ protected:
     virtual void _UndoSerializeTo(GScConnectedSyncObj& view) = 0;
 
 private:
-    enum class Outcome { Written, Passed, NoRoom };
+    enum class Outcome { Written, Passed, WriteFailed, NoRoom };
+    struct Batch;
 
     static bool _CheckBuffer(const GUtMemoryStream& stream, const GScSyncObj& object);
+    // False when the batch is full and the view must wait for the next one.
+    bool Visit(Batch& batch, GScConnectedSyncObj& view);
     Outcome WriteBlock(GUtMemoryStream& stream, GScConnectedSyncObj& view, const GScSyncStub& syncStub);
     // False when the next block cannot be found.
     bool ReadBlock(GUtMemoryStream& batch, GScSyncStub& syncStub, GScSyncSystem& system);
 
     GScObjectViews* m_pViews = nullptr;
-    // The SyncTypeID at which the next batch starts.
+    // Where the last batch stopped. A batch starts again at the first view, but of the views before this one only
+    // those that a batch of this loop could not write may have anything to send; they are kept in order.
     int32_t m_iCursor = 0;
+    std::vector<int32_t> m_retries;
+    std::vector<int32_t> m_laterRetries;
     bool m_bSendComplete = false;
     // So that a quiet stub need not walk its views to clear their undo marks.
     std::vector<int32_t> m_carried;

@@ -11,6 +11,7 @@ public:
 
 private:
     bool _IsPending(const GScConnectedSyncObj& view) const override { return view.IsPending(StreamingMsgIndex()); }
+    bool _AnyPending(const GScObjectViews& views) const override { return views.CountPending(StreamingMsgIndex()) > 0; }
     bool _ProcessBeforeSerializeTo(GScConnectedSyncObj& view, const GScSyncStub& syncStub,
                                    const GScSyncObj& object) override;
     bool _SerializeTo(GUtMemoryStream& stream, GScConnectedSyncObj& view, const GScSyncObj& object,

@@ -16,11 +16,21 @@ auto* ViewOf(Views& views, const GScSyncBase& base) {
     return found != views.end() && found->second.GetSyncBase() == &base ? &found->second : nullptr;
 }
 
-template <class Views, class Base>
-GScConnectedSyncBase* FreshView(Views& views, Base& base) {
-    const auto [position, created] = views.try_emplace(base.SyncTypeID(), base);
-    if (!created) position->second.Reset(base, /*reinitialise=*/true);
+GScConnectedSyncObj* ObjectViewOf(const GScObjectViews& views, const GScSyncBase& base) {
+    GScConnectedSyncObj* view = views.Find(base.SyncTypeID());
+    return view && view->GetSyncBase() == &base ? view : nullptr;
+}
+
+GScConnectedSyncBase* FreshView(std::map<int32_t, GScConnectedSyncMap>& views, GScSyncMap& map) {
+    const auto [position, created] = views.try_emplace(map.SyncTypeID(), map);
+    if (!created) position->second.Reset(map, /*reinitialise=*/true);
     return &position->second;
+}
+
+GScConnectedSyncBase* FreshView(GScObjectViews& views, GScSyncObj& object) {
+    const auto [view, created] = views.TryEmplace(object.SyncTypeID(), object);
+    if (!created) view->Reset(object, /*reinitialise=*/true);
+    return view;
 }
 
 bool IsCongested(const GDsStub& stub) {
@@ -64,17 +74,17 @@ GScConnectedSyncBase* GScSyncStub::GetOrCreateView(GScSyncBase& base) {
 }
 
 void GScSyncStub::RemoveView(const GScSyncBase& base) {
-    if (ViewOf(m_objectViews, base)) m_objectViews.erase(base.SyncTypeID());
+    if (ObjectViewOf(m_objectViews, base)) m_objectViews.Erase(base.SyncTypeID());
     if (ViewOf(m_mapViews, base)) m_mapViews.erase(base.SyncTypeID());
 }
 
 const GScConnectedSyncBase* GScSyncStub::FindView(const GScSyncBase& base) const {
-    if (const GScConnectedSyncObj* view = ViewOf(m_objectViews, base)) return view;
+    if (const GScConnectedSyncObj* view = ObjectViewOf(m_objectViews, base)) return view;
     return ViewOf(m_mapViews, base);
 }
 
 GScConnectedSyncObj* GScSyncStub::FindView(const GScSyncObj& object) {
-    return ViewOf(m_objectViews, object);
+    return ObjectViewOf(m_objectViews, object);
 }
 
 GScConnectedSyncMap* GScSyncStub::FindView(const GScSyncMap& map) {
@@ -140,7 +150,7 @@ void GScSyncStub::Dump() const {
     PrintID();
     debug_out << "--";
     for (const auto& [id, view] : m_objectViews) {
-        view.Print();
+        view->Print();
         debug_out << ", ";
     }
     debug_out << '\n';

@@ -163,6 +163,48 @@ TEST_F(SyncObject, SixtyObjectsFillAMessageAndAFailedSendRollsTheLoopBack) {
     for (const SampleObject& proxy : proxies) EXPECT_EQ(proxy.m_health.GetValue(), proxy.GetSyncID());
 }
 
+// Texts of the longest length a stream carries, some 8200 bits each.
+struct Bulky : GScSyncObj {
+    std::deque<GScString> m_texts;
+
+    Bulky(GScSyncSystem& system, int32_t syncTypeID, int texts) : GScSyncObj(&system), m_texts(texts) {
+        for (GScString& text : m_texts) InsertSyncElement(text);
+        SetSyncTypeID(syncTypeID);
+    }
+    void Fill(char letter) {
+        for (GScString& text : m_texts) text = GUtString(std::string(GUtMemoryStream::kMaxStringSize - 1, letter));
+    }
+};
+
+TEST_F(SyncObject, ABlockThatDidNotFitGoesInTheNextMessageOfTheSamePass) {
+    // 4 texts fill a quarter of a message. 13 pass the room check after them but do not fit; alone they do.
+    Bulky quarter(m_server.m_sync, 1, 4), large(m_server.m_sync, 2, 13);
+    Bulky quarterCopy(m_first.m_sync, 1, 4), largeCopy(m_first.m_sync, 2, 13);
+    std::deque<SampleObject> owners, proxies;
+    for (int id = 3; id <= 62; ++id) {
+        owners.emplace_back(m_server.m_sync, id);
+        proxies.emplace_back(m_first.m_sync, id);
+    }
+    for (GScSyncObj* proxy : std::initializer_list<GScSyncObj*>{&quarterCopy, &largeCopy})
+        proxy->Connect(m_server.Identity());
+    for (SampleObject& proxy : proxies) proxy.Connect(m_server.Identity());
+    Exchange();
+
+    quarter.Fill('q');
+    large.Fill('l');
+    for (SampleObject& owner : owners) owner.m_health = owner.GetSyncID();
+    m_down.m_sent.clear();
+    m_server.Pass();
+    // The first message takes the quarter and 59 others; the next starts again at the first view.
+    ASSERT_EQ(m_down.m_sent.size(), 2u);
+    EXPECT_EQ(m_down.m_sent[0][5] & 63, 60);
+    EXPECT_EQ(m_down.m_sent[1][5] & 63, 2);
+    Deliver();
+    EXPECT_EQ(largeCopy.m_texts.back().GetValue(), large.m_texts.back().GetValue());
+    EXPECT_EQ(quarterCopy.m_texts.front().GetValue(), quarter.m_texts.front().GetValue());
+    for (const SampleObject& proxy : proxies) EXPECT_EQ(proxy.m_health.GetValue(), proxy.GetSyncID());
+}
+
 TEST_F(SyncObject, AnOversizedObjectIsPassedOver) {
     std::deque<GScLongLong> elements(1600);
     GScSyncObj huge(&m_server.m_sync);
