@@ -110,10 +110,16 @@ void GScSyncBase::Disconnect(int reason, const DisconnectOptions& options) {
     if (!system || (proxy && m_eConnectionState == CON_STATE_DISCONNECTED)) return;
     const bool leavesOwner = proxy && (options.all || !options.stub || IsProxyOf(GScIdentityOf(*options.stub)));
 
+    // A proxy may pass the object on to further stubs. Losing one of those leaves its own connection as it is, and its
+    // connect process and role switch go on; it is told all the same. A stub that held no view loses nothing.
+    const bool losesFurtherStub = proxy && !leavesOwner && IsConnected(GScIdentityOf(*options.stub));
+
     if (options.sendMessages) SendDisconnects(options);
     system->RemoveConnectedViews(*this, options.stub, options.all);
-    // A proxy may pass the object on to further stubs; losing one of those leaves its own connection as it is.
-    if (proxy && !leavesOwner) return;
+    if (proxy && !leavesOwner) {
+        if (losesFurtherStub && options.callHook) OnDisconnected(reason);
+        return;
+    }
 
     if (options.sendMessages && (proxy || !options.stub)) m_connectStubID = {};
     if (m_iSyncTypeID != 0) {

@@ -264,7 +264,8 @@ TEST_F(SyncObject, NobodyChangesWhatItHasNoRightTo) {
     stranger.Send(GScMsgSwitchSyncRoleFailRslt(kObjectID, 4));
     stranger.Send(GScMsgDisconnect(kObjectID, 0, 77));
     Exchange();
-    EXPECT_TRUE(m_proxy.m_events.empty());
+    // The stranger was a further stub of the proxy for a while: its going is told, and changes nothing else.
+    EXPECT_EQ(m_proxy.m_events, Events{"disconnected 0"});
     EXPECT_EQ(m_proxy.m_health.GetValue(), 0);
     EXPECT_EQ(m_proxy.ConnectionState(), GScSyncBase::CON_STATE_CONNECTED);
     EXPECT_NE(m_proxy.GetVersion(), 77);
@@ -325,6 +326,24 @@ TEST_F(SyncObject, EveryWayOfDisconnectingLeavesAnOwnerOfItsOwnCopy) {
         EXPECT_TRUE(m_first.m_sync.GetSyncStubs().IsEmpty());
         EXPECT_TRUE(m_server.m_sync.GetSyncStubs().IsEmpty());
     }
+}
+
+TEST_F(SyncObject, AProxyThatLosesAFurtherStubRunsItsHookAndStaysConnected) {
+    ConnectProxy();
+    SampleObject further(m_second.m_sync);
+    further.Connect(m_first.Identity());
+    Exchange();
+    ASSERT_EQ(std::exchange(further.m_events, {}), Events{"connected"});
+
+    further.DisconnectAll();
+    Exchange();
+    EXPECT_EQ(m_proxy.m_events, Events{"disconnected 0"});
+    EXPECT_FALSE(m_proxy.IsOwner());
+    EXPECT_EQ(m_proxy.ConnectionState(), GScSyncBase::CON_STATE_CONNECTED);
+    EXPECT_EQ(m_first.m_sync.CountConnectedStubs(m_proxy), 1);
+    m_owner.m_health = 8;
+    Exchange();
+    EXPECT_EQ(m_proxy.m_health.GetValue(), 8);
 }
 
 TEST_F(SyncObject, ConnectingRetriesIsRefusedOrGivesUp) {
