@@ -45,7 +45,7 @@ bool GScMsgT<iMaxSize>::Serialize(GScSyncStub& syncStub) {
         m_bSendComplete = false;
         m_laterRetries.insert(m_laterRetries.end(), m_retries.begin() + retry, m_retries.end());
     } else {
-        // By index, so that a view dropped on the way cannot derail the walk.
+        // Nothing that a visit calls makes or drops a view, so the walk can keep to the array.
         for (size_t next = m_pViews->LowerBound(m_iCursor) - m_pViews->begin(); next < m_pViews->size(); ++next) {
             const GScObjectViews::Entry& entry = *(m_pViews->begin() + next);
             if (Visit(batch, *entry.view)) continue;

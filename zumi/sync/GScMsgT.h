@@ -62,7 +62,8 @@ private:
 
     GScObjectViews* m_pViews = nullptr;
     // Where the last batch stopped. A batch starts again at the first view, but of the views before this one only
-    // those that a batch of this loop could not write may have anything to send; they are kept in order.
+    // those that a batch of this loop could not write may have anything to send, as long as an object's activity
+    // holds for the whole loop; they are kept in order.
     int32_t m_iCursor = 0;
     std::vector<int32_t> m_retries;
     std::vector<int32_t> m_laterRetries;

@@ -48,7 +48,8 @@ public:
     virtual void OnSwitchSyncRoleFail(int /*failure*/) {}
     virtual void OnSyncRoleSwitched() {}
     virtual bool AcceptSyncLevel(GDsStub& /*stub*/, int /*downloadLevel*/, int /*uploadLevel*/) { return true; }
-    // No changes go to a peer for which the object is not active. This must not disconnect or delete anything.
+    // No changes go to a peer for which the object is not active. This must not disconnect or delete anything, and
+    // within one send loop it must keep its answer: the loop's later messages do not ask again for views already seen.
     virtual bool IsActiveFor(const GScSyncStub& /*stub*/) const { return true; }
     // Null for an unknown type code.
     virtual std::unique_ptr<GScElement> CreateElement(GScElementType type) const;
