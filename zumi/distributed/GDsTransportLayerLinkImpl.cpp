@@ -15,8 +15,9 @@ GDsTransportLayerLinkImpl::Ptr GDsTransportLayerLinkImpl::Construct(int protocol
     if (protocol == GDSLINKPROTOCOL_TCP) return std::make_unique<GDsTransportLayerLinkTCPImpl>();
     if (protocol == GDSLINKPROTOCOL_TWIN) return std::make_unique<GDsTransportLayerLinkTwinImpl>();
     debug_out.DisplayMsg(kShowBox, "Assertion Info.", "\"Fatal, GDsTransportLayerLinkImpl::Construct(), %s\"",
-                         protocol == GDSLINKPROTOCOL_UDP ? "protocol GDSLINKPROTOCOL_UDP not implemented"
-                                                         : "cannot find protocol suite.");
+                         protocol == GDSLINKPROTOCOL_UDP
+                             ? "protocol GDSLINKPROTOCOL_UDP is not supported: a link is TCP or twin"
+                             : "cannot find protocol suite.");
     GUtAssert("0");
     return nullptr;
 }

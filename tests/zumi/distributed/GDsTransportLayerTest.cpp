@@ -238,7 +238,7 @@ TEST_F(TransportLink, ListensAndConnectsOnlyWhereItCan) {
         EXPECT_TRUE(PollUntil([&] { return m_clock.Advance(1s), link->Connect(true, 0, false, true); }));
         EXPECT_EQ(link->GetSocketPeerAddress(), taken);
     }
-    EXPECT_TRUE(m_log.Contains("protocol GDSLINKPROTOCOL_UDP not implemented"));
+    EXPECT_TRUE(m_log.Contains("protocol GDSLINKPROTOCOL_UDP is not supported: a link is TCP or twin"));
 }
 
 TEST_F(TransportLink, TwinLinksCarryMessages) {
