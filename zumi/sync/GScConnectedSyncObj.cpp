@@ -3,14 +3,17 @@
 #include "zumi/Utility/GUtAssert.h"
 
 GScConnectedSyncObj::~GScConnectedSyncObj() {
+    ClearMarks();
+}
+
+void GScConnectedSyncObj::ClearMarks() {
     for (int message = 0; message < GScBase::TOTAL_STREAMING_MESSAGE; ++message)
         SetMarks(static_cast<GScBase::StreamingMsg>(message), {});
 }
 
 void GScConnectedSyncObj::Reset(GScSyncBase& object, bool reinitialise) {
     GScConnectedSyncBase::Reset(object, reinitialise);
-    for (int message = 0; message < GScBase::TOTAL_STREAMING_MESSAGE; ++message)
-        SetMarks(static_cast<GScBase::StreamingMsg>(message), {});
+    ClearMarks();
     m_bUpdateChanged = false;
     m_bActive = m_bSentActive = true;
     m_iDownloadLevel = GScSyncObj::kDefaultDownloadLevel;

@@ -67,6 +67,8 @@ private:
         bool undo = false;
     };
 
+    // Through these alone, so that the registry's pending counts stay right.
+    void ClearMarks();
     void SetMarks(GScBase::StreamingMsg message, Marks marks) {
         if (m_pPendingCounts) (*m_pPendingCounts)[message] += int{marks.pending} - int{m_marks[message].pending};
         m_marks[message] = marks;
