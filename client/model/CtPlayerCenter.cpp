@@ -77,8 +77,9 @@ void CtPlayerCenter::SetMainPlayer(const CtMainPlayer* player) {
             lobbyPlayer.SetProperty(property, player->GetProperty(property));
         }
         lobbyPlayer.SetPlayerName(player->GetPlayerName());
-        // As the region showed it, so a Pig buff comes along.
-        lobbyPlayer.SetIcon(player->GetIcon());
+        // The lobby enters from the region after it has become the current stage, and there GetIcon shows the
+        // entity's own icon element, so a Pig buff stays in the region.
+        lobbyPlayer.SetIcon(player->GetStoredIcon());
         lobbyPlayer.SetLobbyJob(player->getJob());
         lobbyPlayer.SetChrisma(player->GetCharisma());
         lobbyPlayer.SetVIP(player->GetVIP());

@@ -27,10 +27,8 @@ void GameObject::SetOffset(float offset) {
 
 void GameObject::GetColor(float& r, float& g, float& b, float& a) const {
     const Color4f color = m_object.GetColor();
-    r = color.r;
-    g = color.g;
-    b = color.b;
-    a = color.a;
+    Split(color.GetColor3f().ToVector(), r, g, b);
+    if (m_object.GetMaterial()) a = color.a;
 }
 
 void GameObject::GetPosition(float& x, float& y, float& z) const {

@@ -35,7 +35,7 @@ public:
     void SetRes(const String& name) { m_object.SetRes(name); }
     bool SetTexture(const String& name) { return m_object.SetTexture(name); }
     void SetColor(float r, float g, float b, float a) { m_object.SetColor(r, g, b, a); }
-    // Without a material all four are 0.
+    // Without a material it is black, and `a` stays as it is.
     void GetColor(float& r, float& g, float& b, float& a) const;
 
     // See CtSceneNode.

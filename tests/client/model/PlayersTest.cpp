@@ -262,7 +262,7 @@ TEST_F(Players, TheLobbyPlayerTakesTheGamebasesDataAndThenTheRegions) {
     center.SetMainPlayer(m_players.GetMainPlayer());
     EXPECT_EQ(std::tuple(player.GetPlayerName(), player.GetMoney(), player.GetIcon(), player.GetLobbyJob(),
                          player.IsVIP(), player.GetBankGameMoney()),
-              std::tuple("Alice II", 500, 5, 6, false, 16));
+              std::tuple("Alice II", 500, 3, 6, false, 16));
     EXPECT_EQ(lobby.events.back(), "update");
 }
 
