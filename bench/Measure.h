@@ -30,6 +30,18 @@ double Ratio(int rounds, Measured&& measured, Baseline&& baseline) {
     return bestMeasured / bestBaseline;
 }
 
+// As Ratio, for work that needs a set-up outside its time: each call gives the seconds that it measured itself.
+template <class Measured, class Baseline>
+double RatioOfTimed(int rounds, Measured&& measured, Baseline&& baseline) {
+    double bestMeasured = std::numeric_limits<double>::infinity();
+    double bestBaseline = bestMeasured;
+    for (int round = 0; round < rounds; ++round) {
+        bestMeasured = std::min(bestMeasured, measured());
+        bestBaseline = std::min(bestBaseline, baseline());
+    }
+    return bestMeasured / bestBaseline;
+}
+
 inline void Report(const char* name, double value) {
     std::printf("%s %.2f\n", name, value);
     std::fflush(stdout);

@@ -1,4 +1,5 @@
-// How a send pass grows with the number of replicated objects, of which one in a hundred has changed.
+// How a send pass grows with the number of replicated objects, of which one in a hundred has changed; and how making
+// and dropping their views grows.
 #include <deque>
 
 #include "bench/Measure.h"
@@ -12,6 +13,7 @@ namespace {
 constexpr int kChangedOneIn = 100;
 constexpr int kPassesPerRound = 20;
 constexpr int kRounds = 200;
+constexpr int kChurnRounds = 5;
 
 class Server {
 public:
@@ -40,6 +42,21 @@ private:
     int m_iFirstChanged = 0;
 };
 
+// A peer asks for the objects from the last made to the first, and then they go, the oldest first.
+double ViewChurnSeconds(int objectCount) {
+    test::SyncPeer peer{1};
+    test::MemoryStub& client = peer.StubTo(2);
+    std::deque<test::SampleObject> objects;
+    for (int id = 1; id <= objectCount; ++id) objects.emplace_back(peer.m_sync, id);
+    return bench::Seconds([&] {
+        for (int id = objectCount; id >= 1; --id) {
+            GScMsgConnect connect(id, GScSyncObj::kDefaultDownloadLevel);
+            peer.HandleMsg(connect, &client);
+        }
+        while (!objects.empty()) objects.pop_front();
+    });
+}
+
 }  // namespace
 
 int main() {
@@ -48,4 +65,7 @@ int main() {
     Server large(10000), small(1000);
     bench::Report("sync.scale.ratio", bench::Ratio(
                                           kRounds, [&] { large.RunPasses(); }, [&] { small.RunPasses(); }));
+    bench::Report("sync.views.scale.ratio",
+                  bench::RatioOfTimed(
+                      kChurnRounds, [] { return ViewChurnSeconds(100000); }, [] { return ViewChurnSeconds(10000); }));
 }

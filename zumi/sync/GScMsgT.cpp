@@ -36,23 +36,13 @@ bool GScMsgT<iMaxSize>::Serialize(GScSyncStub& syncStub) {
     Batch batch{*this->GetWriteStream(), syncStub};
     const GScFieldPatch countField(batch.stream, kCountBits);
     m_laterRetries.clear();
-    size_t retry = 0;
-    for (; retry < m_retries.size(); ++retry) {
-        GScConnectedSyncObj* view = m_pViews->Find(m_retries[retry]);
-        if (view && !Visit(batch, *view)) break;
-    }
-    if (retry < m_retries.size()) {
+    const auto visit = [&](int32_t, GScConnectedSyncObj& view) { return Visit(batch, view); };
+    if (const size_t retry = m_pViews->WalkIDs(m_retries, visit); retry < m_retries.size()) {
         m_bSendComplete = false;
         m_laterRetries.insert(m_laterRetries.end(), m_retries.begin() + retry, m_retries.end());
-    } else {
-        // Nothing that a visit calls makes or drops a view, so the walk can keep to the array.
-        for (size_t next = m_pViews->LowerBound(m_iCursor) - m_pViews->begin(); next < m_pViews->size(); ++next) {
-            const GScObjectViews::Entry& entry = *(m_pViews->begin() + next);
-            if (Visit(batch, *entry.view)) continue;
-            m_iCursor = entry.id;
-            m_bSendComplete = false;
-            break;
-        }
+    } else if (const std::optional<int32_t> stopped = m_pViews->Walk(m_iCursor, visit)) {
+        m_iCursor = *stopped;
+        m_bSendComplete = false;
     }
     m_retries.swap(m_laterRetries);
 
@@ -146,9 +136,9 @@ void GScMsgT<iMaxSize>::UndoSerializeTo(GScSyncStub& syncStub) {
     const GUtIntTypeIntID& peer = syncStub.GetStubIdentity();
     debug_out.Warning("GScMsgT<CUSTOM_MSG, iMsgID>::UndoSerializeTo() warning!",
                       "Undo serialize(SyncStub=type:%d,id:%d)", peer.m_iType, peer.m_iID);
-    for (const auto& [id, view] : syncStub.GetObjectViews()) {
-        if (view->IsUndo(StreamingMsgIndex())) _UndoSerializeTo(*view);
-    }
+    syncStub.GetObjectViews().ForEach([&](int32_t, GScConnectedSyncObj& view) {
+        if (view.IsUndo(StreamingMsgIndex())) _UndoSerializeTo(view);
+    });
 }
 
 template <int iMaxSize>

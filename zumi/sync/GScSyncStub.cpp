@@ -149,9 +149,9 @@ void GScSyncStub::PrintID() const {
 void GScSyncStub::Dump() const {
     PrintID();
     debug_out << "--";
-    for (const auto& [id, view] : m_objectViews) {
-        view->Print();
+    m_objectViews.ForEach([](int32_t, const GScConnectedSyncObj& view) {
+        view.Print();
         debug_out << ", ";
-    }
+    });
     debug_out << '\n';
 }
