@@ -46,11 +46,13 @@ BoxAnswer ShowMessageBox(std::string_view title, std::string_view text, BoxButto
     const std::string utf8Title = GbkToUtf8(title);
     const std::string utf8Text = GbkToUtf8(text);
     const bool okOnly = buttons == BoxButtons::Ok;
+    // Standard error keeps the text after the box has gone, and where no box can be shown.
+    std::fprintf(stderr, "%s: %s\n", utf8Title.c_str(), utf8Text.c_str());
     if (!g_disabled && HasDisplay()) {
         const auto answer = okOnly ? Ask(utf8Title, utf8Text, kOk) : Ask(utf8Title, utf8Text, kYesNoCancel);
         if (answer) return *answer;
+        std::fputs("The message box cannot be shown on this display.\n", stderr);
     }
-    std::fprintf(stderr, "%s: %s\n", utf8Title.c_str(), utf8Text.c_str());
     return okOnly ? BoxAnswer::Ok : BoxAnswer::No;
 }
 

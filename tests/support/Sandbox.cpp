@@ -56,8 +56,10 @@ Sandbox::Sandbox() : m_previous(fs::current_path()), m_folder(fs::temp_directory
     for (const char* name : {"XDG_DATA_HOME", "XDG_RUNTIME_DIR"}) setenv(name, m_folder.c_str(), true);
     setenv("TEZRO_INSTANCE", fs::path(m_folder).filename().c_str(), true);
     setenv("ALSOFT_DRIVERS", "null", true);
+    // Each test that wants the display asks for it: one left from an earlier test would let the programs that this
+    // one starts show real boxes and wait.
     unsetenv("WAYLAND_DISPLAY");
-    if (g_display.empty()) unsetenv("DISPLAY");
+    unsetenv("DISPLAY");
     platform::DisableMessageBoxes();
 }
 

@@ -21,7 +21,8 @@ private:
     std::string m_folder;
 };
 
-// Gives this process, and the programs that it starts, an X display of their own. Only the first call starts one.
+// Gives this process, and the programs that it starts, an X display of their own for the rest of the test. Only the
+// first call starts one.
 void RequireDisplay();
 
 // Paths below the repository, and below the build folder: "bin/" holds the programs, "data/" the converted data set.
