@@ -52,6 +52,7 @@ double ViewChurnSeconds(int objectCount) {
         for (int id = objectCount; id >= 1; --id) {
             GScMsgConnect connect(id, GScSyncObj::kDefaultDownloadLevel);
             peer.HandleMsg(connect, &client);
+            client.m_sent.clear();
         }
         while (!objects.empty()) objects.pop_front();
     });
