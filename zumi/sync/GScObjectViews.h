@@ -1,8 +1,9 @@
-// The object views of one sync stub, in ascending signed SyncTypeID. Every send pass walks all of them, while objects
-// come and go in any order, also during a walk. A B-tree holds them: its nodes keep the walk in runs of contiguous
-// memory, and making or dropping a view costs O(log n) wherever it lies.
+// The object views of one sync stub, in ascending signed SyncTypeID. Objects come and go in any order, also during a
+// walk, and every send pass walks all of them. A B-tree holds them, so that making or dropping a view costs O(log n)
+// wherever it lies; a walk keeps to a flat copy of its order, made again by the first walk after a change.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -60,10 +61,20 @@ public:
 
 private:
     class WalkScope;
+    struct Entry {
+        int32_t id;
+        GScConnectedSyncObj* view;
+    };
+
+    const std::vector<Entry>& Ordered();
+    template <class Visit>
+    std::optional<int32_t> WalkTreeAfter(int32_t id, Visit& visit);
 
     // Before the views, which leave it when they go.
     GScConnectedSyncObj::PendingCounts m_pendingCounts{};
     absl::btree_map<int32_t, std::unique_ptr<GScConnectedSyncObj>> m_views;
+    std::vector<Entry> m_ordered;
+    bool m_bOrderedStale = false;
     // Each make and drop steps it, so that a walk knows when to look its place up again.
     uint64_t m_iChanges = 0;
     int m_iWalks = 0;
@@ -87,8 +98,23 @@ private:
 template <class Visit>
 std::optional<int32_t> GScObjectViews::Walk(int32_t from, Visit&& visit) {
     const WalkScope scope(*this);
-    for (auto position = m_views.lower_bound(from); position != m_views.end();) {
-        const int32_t id = position->first;
+    const uint64_t changes = m_iChanges;
+    const std::vector<Entry>& ordered = Ordered();
+    auto entry = std::lower_bound(ordered.begin(), ordered.end(), from,
+                                  [](const Entry& held, int32_t key) { return held.id < key; });
+    for (; entry != ordered.end(); ++entry) {
+        const int32_t id = entry->id;
+        if (!visit(id, *entry->view)) return id;
+        // The copy no longer holds, and a walk within the visit may have made it anew: the tree goes on from here.
+        if (m_iChanges != changes) return WalkTreeAfter(id, visit);
+    }
+    return std::nullopt;
+}
+
+template <class Visit>
+std::optional<int32_t> GScObjectViews::WalkTreeAfter(int32_t id, Visit& visit) {
+    for (auto position = m_views.upper_bound(id); position != m_views.end();) {
+        id = position->first;
         const uint64_t changes = m_iChanges;
         if (!visit(id, *position->second)) return id;
         // A change moves entries between the nodes and leaves the position behind.
